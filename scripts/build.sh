@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Configures and builds Vexmora into build/ (warnings are errors in our code).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+echo "build: configuring and compiling into $root/build"
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXMORA_WERROR=ON >/dev/null
+cmake --build "$root/build" -j "$(nproc)"

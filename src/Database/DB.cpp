@@ -1,0 +1,436 @@
+#include "Database/DB.h"
+
+#include "Constant.h"
+#include "Tools/Stdout.h"
+
+#include "Database/business/DB_Bus_Requirement.h"
+#include "Database/performance/DB_Bus_Pef_Requirement.h"
+#include "Database/performance/DB_Pef_Performance_Resource.h"
+#include "Database/performance/DB_Pef_Res_Requirement.h"
+#include "Database/performance/DB_Saf_Pef_Requirement.h"
+#include "Database/performance/DB_Sec_Pef_Requirement.h"
+#include "Database/safety/DB_Actions.h"
+#include "Database/safety/DB_Actions_Components.h"
+#include "Database/safety/DB_Assumptions.h"
+#include "Database/safety/DB_Components.h"
+#include "Database/safety/DB_Components_Links.h"
+#include "Database/safety/DB_Goals.h"
+#include "Database/safety/DB_Hazards.h"
+#include "Database/safety/DB_Loss_Scenario_Req.h"
+#include "Database/safety/DB_Losses.h"
+#include "Database/safety/DB_Project_Files.h"
+#include "Database/safety/DB_Projects.h"
+#include "Database/safety/DB_Responsibility.h"
+#include "Database/safety/DB_Saf_Priority.h"
+#include "Database/safety/DB_Safety_Constraints.h"
+#include "Database/safety/DB_UCA.h"
+#include "Database/security/DB_Sec_Stride.h"
+#include "Database/security/DB_Sec_Stride_DFD.h"
+#include "Database/security/DB_Sec_Stride_Priority.h"
+#include "Database/security/DB_Sec_Stride_Requirement.h"
+#include "Database/security/DB_Sec_Stride_Requirement_Import.h"
+
+#include <SQLiteCpp/Transaction.h>
+
+#include <cstdint>
+
+namespace DB {
+
+// ---------------------------------------------------------------------------
+// Parameters and rows
+
+Param::Param(const std::optional<int>& v)
+{
+    if (v)
+        value_ = static_cast<long long>(*v);
+    else
+        value_ = nullptr;
+}
+
+Param::Param(const std::optional<QString>& v)
+{
+    if (v)
+        value_ = *v;
+    else
+        value_ = nullptr;
+}
+
+void Param::bind(SQLite::Statement& statement, int index) const
+{
+    if (std::holds_alternative<std::nullptr_t>(value_))
+        statement.bind(index);
+    else if (const auto* i = std::get_if<long long>(&value_))
+        statement.bind(index, static_cast<int64_t>(*i));
+    else if (const auto* d = std::get_if<double>(&value_))
+        statement.bind(index, *d);
+    else
+        statement.bind(index, std::get<QString>(value_).toStdString());
+}
+
+bool Row::is_null(int column) const
+{
+    return statement_.getColumn(column).isNull();
+}
+
+int Row::integer(int column) const
+{
+    return statement_.getColumn(column).getInt();
+}
+
+long long Row::int64(int column) const
+{
+    return statement_.getColumn(column).getInt64();
+}
+
+QString Row::text(int column) const
+{
+    const SQLite::Column c = statement_.getColumn(column);
+    const char* data = static_cast<const char*>(c.getBlob());
+    return data ? QString::fromUtf8(data, c.getBytes()) : QString(QLatin1String(""));
+}
+
+std::optional<int> Row::opt_int(int column) const
+{
+    if (is_null(column))
+        return std::nullopt;
+    return integer(column);
+}
+
+std::optional<QString> Row::opt_text(int column) const
+{
+    if (is_null(column))
+        return std::nullopt;
+    return text(column);
+}
+
+// ---------------------------------------------------------------------------
+// Connections and scopes
+
+namespace {
+
+std::unique_ptr<SQLite::Database> open_connection()
+{
+    try {
+        auto connection = std::make_unique<SQLite::Database>(
+            Constant::DB_FILE, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        // Opening is lazy: reading the header tells a database from garbage.
+        connection->exec("PRAGMA schema_version");
+        return connection;
+    } catch (const SQLite::Exception& e) {
+        throw Error(e.what());
+    }
+}
+
+struct OpenScope {
+    std::unique_ptr<SQLite::Database> connection;
+    int depth = 0;
+};
+
+OpenScope& open_scope()
+{
+    static OpenScope state;
+    return state;
+}
+
+std::string savepoint_name(int depth)
+{
+    return "vexmora_scope_" + std::to_string(depth);
+}
+
+}  // namespace
+
+std::unique_ptr<SQLite::Database> create_connection()
+{
+    try {
+        return open_connection();
+    } catch (const Error& e) {
+        Stdout::print_line(QString::fromUtf8(e.what()));
+        return nullptr;
+    }
+}
+
+Scope::Scope()
+{
+    OpenScope& state = open_scope();
+    try {
+        if (state.depth == 0) {
+            auto connection = open_connection();
+            connection->exec("BEGIN");
+            state.connection = std::move(connection);
+        } else {
+            state.connection->exec("SAVEPOINT " + savepoint_name(state.depth));
+        }
+    } catch (const SQLite::Exception& e) {
+        throw Error(e.what());
+    }
+    depth_ = ++state.depth;
+}
+
+Scope::~Scope()
+{
+    OpenScope& state = open_scope();
+    if (!done_) {
+        try {
+            if (depth_ == 1) {
+                state.connection->exec("ROLLBACK");
+            } else {
+                const std::string name = savepoint_name(depth_ - 1);
+                state.connection->exec("ROLLBACK TO " + name);
+                state.connection->exec("RELEASE " + name);
+            }
+        } catch (const SQLite::Exception&) {
+            // The transaction is gone already (SQLite rolls back on some errors).
+        }
+    }
+    --state.depth;
+    if (state.depth == 0)
+        state.connection.reset();
+}
+
+void Scope::commit()
+{
+    if (done_)
+        return;
+    try {
+        if (depth_ == 1)
+            connection().exec("COMMIT");
+        else
+            connection().exec("RELEASE " + savepoint_name(depth_ - 1));
+    } catch (const SQLite::Exception& e) {
+        throw Error(e.what());
+    }
+    done_ = true;
+}
+
+SQLite::Database& Scope::connection()
+{
+    return *open_scope().connection;
+}
+
+bool Scope::is_open()
+{
+    return open_scope().depth > 0;
+}
+
+std::unique_ptr<SQLite::Statement> Scope::prepare(const std::string& sql, const Params& params)
+{
+    auto statement = std::make_unique<SQLite::Statement>(connection(), sql);
+    for (size_t i = 0; i < params.size(); ++i)
+        params[i].bind(*statement, static_cast<int>(i) + 1);
+    return statement;
+}
+
+int Scope::exec(const std::string& sql, const Params& params)
+{
+    try {
+        auto statement = prepare(sql, params);
+        statement->exec();
+        return connection().getChanges();
+    } catch (const SQLite::Exception& e) {
+        throw Error(e.what());
+    }
+}
+
+int Scope::insert(const std::string& sql, const Params& params)
+{
+    exec(sql, params);
+    return static_cast<int>(connection().getLastInsertRowid());
+}
+
+std::optional<int> Scope::scalar_int(const std::string& sql, const Params& params)
+{
+    std::optional<int> result;
+    select(sql, params, [&](const Row& row) {
+        if (!result)
+            result = row.integer(0);
+    });
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Schema start-up
+
+void create_table(SQLite::Database& connection, const std::string& sql)
+{
+    try {
+        connection.exec(sql);
+    } catch (const SQLite::Exception& e) {
+        Stdout::print_line(QString::fromUtf8(e.what()));
+    }
+}
+
+void alter_table(SQLite::Database& connection, const std::string& sql)
+{
+    create_table(connection, sql);
+}
+
+std::optional<int> insert_to_db(SQLite::Database& connection, const std::string& sql,
+                                const Params& values)
+{
+    try {
+        SQLite::Transaction transaction(connection);
+        SQLite::Statement statement(connection, sql);
+        for (size_t i = 0; i < values.size(); ++i)
+            values[i].bind(statement, static_cast<int>(i) + 1);
+        statement.exec();
+        transaction.commit();
+        return static_cast<int>(connection.getLastInsertRowid());
+    } catch (const SQLite::Exception& e) {
+        Stdout::print_line(QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
+}
+
+std::string table_things()
+{
+    return "CREATE TABLE IF NOT EXISTS things ("
+           "id INTEGER PRIMARY KEY, "
+           "name TEXT NOT NULL, "
+           "ontology_name TEXT NOT NULL)";
+}
+
+std::string create_table_variables()
+{
+    return "CREATE TABLE IF NOT EXISTS variables ("
+           "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+           "id_component INTEGER NOT NULL, "
+           "id_project INTEGER NOT NULL, "
+           "name TEXT NOT NULL, "
+           "begin_date TEXT NOT NULL, "
+           "edited_date TEXT, "
+           "FOREIGN KEY (id_component) REFERENCES components (id), "
+           "FOREIGN KEY (id_project) REFERENCES projects (id))";
+}
+
+std::string create_table_variables_values()
+{
+    return "CREATE TABLE IF NOT EXISTS variables_values ("
+           "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+           "id_variable INTEGER NOT NULL, "
+           "value TEXT NOT NULL, "
+           "begin_date TEXT NOT NULL, "
+           "edited_date TEXT, "
+           "FOREIGN KEY (id_variable) REFERENCES variables (id))";
+}
+
+void insert_things(SQLite::Database& connection)
+{
+    static const char* const sql =
+        "INSERT OR REPLACE INTO things (id, name, ontology_name) VALUES (?, ?, ?)";
+    struct Thing { int id; const char* name; const char* ontology_name; };
+    static const Thing rows[] = {
+        {Constant::DB_ID_CONTROLLER, "Controller", Constant::CONTROLLER},
+        {Constant::DB_ID_ACTUATOR, "Actuator", Constant::ACTUATOR},
+        {Constant::DB_ID_CP, "Controlled Process", Constant::CONTROLLED_PROCESS},
+        {Constant::DB_ID_SENSOR, "Sensor", Constant::SENSOR},
+        {Constant::DB_ID_INPUT, "Input", Constant::INPUT},
+        {Constant::DB_ID_OUTPUT, "Output", Constant::OUTPUT},
+        {Constant::DB_ID_EXT_INFORMATION, "External Information", Constant::EXTERNAL_INFORMATION},
+        {Constant::DB_ID_ALGORITHM, "Algorithm", Constant::ALGORITHM},
+        {Constant::DB_ID_PROCESS_MODEL, "Process Model", Constant::PROCESS_MODEL},
+        {Constant::DB_ID_ENV_DISTURBANCES, "Environmental Disturbances",
+         Constant::ENVIRONMENTAL_DISTURBANCES},
+        {Constant::DB_ID_HLC, "High_level Controller", Constant::HIGH_LEVEL_CONTROLLER},
+    };
+    for (const Thing& row : rows)
+        insert_to_db(connection, sql, {row.id, row.name, row.ontology_name});
+}
+
+void insert_actions(SQLite::Database& connection)
+{
+    static const char* const sql =
+        "INSERT OR REPLACE INTO actions (id, source, destiny, name, name_ontology, name_link) "
+        "VALUES (?, ?, ?, ?, ?, ?)";
+    struct Action { int id; int source; int destiny; const char* name; const char* name_ontology; };
+    using namespace Constant;
+    static const Action rows[] = {
+        {DB_ID_ACT_CACA, DB_ID_CONTROLLER, DB_ID_ACTUATOR,
+         "Control Action from Controller to Actuator", CONTROL_ACTION_ACTUATOR},
+        {DB_ID_ACT_CACCP, DB_ID_CONTROLLER, DB_ID_CP,
+         "Control Action from Controller to Controlled Process (CP)", CONTROL_ACTION_CP},
+        {DB_ID_ACT_FCP, DB_ID_SENSOR, DB_ID_CONTROLLER, "Feedback of Controlled Process",
+         FEEDBACK_OF_CP},
+        {DB_ID_ACT_CAHC, DB_ID_HLC, DB_ID_CONTROLLER,
+         "Control Action from High-level Controller (HLC) to Controller",
+         CONTROL_ACTION_HLC_CONTROLLER},
+        {DB_ID_ACT_CAHCP, DB_ID_HLC, DB_ID_CP,
+         "Control Action from High-level Controller (HLC) to Controlled Process (CP)",
+         CONTROL_ACTION_HLC_CP},
+        {DB_ID_ACT_FCH, DB_ID_CONTROLLER, DB_ID_HLC,
+         "Feedback of Controller to High-level Controller (HLC)", FEEDBACK_OF_CONTROLLER},
+    };
+    for (const Action& row : rows)
+        insert_to_db(connection, sql,
+                     {row.id, row.source, row.destiny, row.name, row.name_ontology, ""});
+}
+
+bool create_all_tables()
+{
+    std::unique_ptr<SQLite::Database> owned = create_connection();
+    if (!owned) {
+        Stdout::print_line(QStringLiteral("Error! cannot create the database connection."));
+        return false;
+    }
+    SQLite::Database& c = *owned;
+
+    create_table(c, DB_Projects::create_table());
+    create_table(c, DB_Assumptions::create_table());
+    create_table(c, DB_Goals::create_table());
+    create_table(c, DB_Losses::create_table());
+    create_table(c, DB_Hazards::create_table_hazards());
+    create_table(c, DB_Hazards::create_table_hazards_losses());
+    create_table(c, DB_Safety_Constraints::create_all_tables_safety_constraints());
+    create_table(c, DB_Safety_Constraints::create_all_tables_safety_constraints_hazards());
+    create_table(c, table_things());
+    insert_things(c);
+    create_table(c, DB_Components::create_table());
+    create_table(c, create_table_variables());
+    create_table(c, create_table_variables_values());
+    create_table(c, DB_Actions::create_table());
+    insert_actions(c);
+    create_table(c, DB_Actions_Components::create_table());
+    create_table(c, DB_Components_Links::create_table());
+    create_table(c, DB_Components_Links::create_table_component_link_var());
+    create_table(c, DB_UCA::create_table_saf_uca_type());
+    create_table(c, DB_UCA::create_table_UCA());
+    create_table(c, DB_UCA::create_table_saf_uca_hazards());
+    create_table(c, DB_UCA::create_table_saf_uca_context());
+    DB_UCA::insert_saf_uca_time();
+    create_table(c, DB_Loss_Scenario_Req::create_table());
+    alter_table(c, "ALTER TABLE saf_uca ADD COLUMN description TEXT ''");
+    create_table(c, DB_Sec_Stride::create_table());
+    DB_Sec_Stride::insert_stride(c);
+    create_table(c, DB_Sec_Stride_DFD::create_table());
+    DB_Sec_Stride_DFD::insert_stride(c);
+    create_table(c, DB_Sec_Stride_Priority::create_table());
+    DB_Sec_Stride_Priority::insert_stride(c);
+    create_table(c, DB_Sec_Stride_Requirement::create_table());
+    alter_table(c, "ALTER TABLE components ADD COLUMN is_human INTEGER NOT NULL DEFAULT 0");
+    alter_table(c, "ALTER TABLE components_links ADD COLUMN is_bound_trust INTEGER NOT NULL DEFAULT 0");
+    alter_table(c, "ALTER TABLE components ADD COLUMN id_stride_dfd INTEGER REFERENCES sec_stride_dfd (id)");
+    alter_table(c, "ALTER TABLE components_links ADD COLUMN id_stride_dfd INTEGER NOT NULL DEFAULT 2");
+    create_table(c, DB_Sec_Stride_Requirement_Import::create_table());
+    create_table(c, DB_Project_Files::create_table());
+    create_table(c, DB_Saf_Priority::create_table());
+    alter_table(c, "ALTER TABLE saf_loss_scenario_req ADD COLUMN id_priority INTEGER DEFAULT 1 REFERENCES saf_priority (id)");
+    alter_table(c, "ALTER TABLE sec_stride_requirement ADD COLUMN id_project REFERENCES project (id)");
+    alter_table(c, "ALTER TABLE saf_loss_scenario_req ADD COLUMN mechanism TEXT DEFAULT ''");
+    alter_table(c, "ALTER TABLE sec_stride_requirement ADD COLUMN mechanism TEXT DEFAULT ''");
+    alter_table(c, "ALTER TABLE sec_stride_requirement ADD COLUMN control TEXT DEFAULT ''");
+    create_table(c, DB_Pef_Performance_Resource::create_table());
+    DB_Pef_Performance_Resource::insert_into(c);
+    create_table(c, DB_Bus_Requirement::create_table());
+    create_table(c, DB_Saf_Pef_Requirement::create_table());
+    create_table(c, DB_Sec_Pef_Requirement::create_table());
+    create_table(c, DB_Bus_Pef_Requirement::create_table());
+    alter_table(c, "ALTER TABLE saf_loss_scenario_req ADD COLUMN performance_req TEXT DEFAULT ''");
+    alter_table(c, "ALTER TABLE sec_stride_requirement ADD COLUMN performance_req TEXT DEFAULT ''");
+    alter_table(c, "ALTER TABLE bus_requirement ADD COLUMN performance_req TEXT DEFAULT ''");
+    alter_table(c, "ALTER TABLE saf_loss_scenario_req ADD COLUMN classification TEXT DEFAULT ''");
+    create_table(c, DB_Pef_Res_Requirement::create_table());
+    create_table(c, DB_Responsibility::create_table_responsibility());
+    create_table(c, DB_Responsibility::create_table_responsibility_ssc());
+    return true;
+}
+
+}  // namespace DB

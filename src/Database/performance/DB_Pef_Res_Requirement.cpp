@@ -1,0 +1,17 @@
+#include "Database/performance/DB_Pef_Res_Requirement.h"
+
+namespace DB_Pef_Res_Requirement {
+
+std::string create_table()
+{
+    return "CREATE TABLE pef_res_requirement (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+           "requirement TEXT, "
+           "id_component INTEGER, "
+           "id_resource INTEGER, "
+           "id_project INTEGER, "
+           "FOREIGN KEY (id_component) REFERENCES components (id), "
+           "FOREIGN KEY (id_resource) REFERENCES pef_resource (id), "
+           "FOREIGN KEY (id_project) REFERENCES project (id))";
+}
+
+}  // namespace DB_Pef_Res_Requirement

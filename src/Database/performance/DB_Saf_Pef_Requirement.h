@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace DB_Saf_Pef_Requirement {
+
+// Creation statement of the table.
+std::string create_table();
+
+}  // namespace DB_Saf_Pef_Requirement

@@ -1,0 +1,26 @@
+#include "Database/security/DB_Sec_Stride_Priority.h"
+
+#include "Constant.h"
+
+namespace DB_Sec_Stride_Priority {
+
+std::string create_table()
+{
+    return "CREATE TABLE IF NOT EXISTS sec_stride_priority (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+           "name TEXT NOT NULL)";
+}
+
+void insert_stride(SQLite::Database& connection)
+{
+    struct Row { int id; const char* name; };
+    static const Row rows[] = {
+        {Constant::DB_ID_HIGH, Constant::DB_NAME_HIGH},
+        {Constant::DB_ID_MEDIUM, Constant::DB_NAME_MEDIUM},
+        {Constant::DB_ID_LOW, Constant::DB_NAME_LOW},
+    };
+    for (const Row& row : rows)
+        insert_to_db(connection, "INSERT OR REPLACE INTO sec_stride_priority (id, name) VALUES (?, ?)",
+                     {row.id, row.name});
+}
+
+}  // namespace DB_Sec_Stride_Priority

@@ -1,0 +1,150 @@
+// The database layer: bound values, typed reads, and scopes that join into one
+// transaction.
+#include "Database/DB.h"
+#include "support/Inspect.h"
+#include "support/Workdir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LayerTest : ::testing::Test {
+    Workdir dir;
+    void SetUp() override
+    {
+        Inspect::exec("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, v)");
+    }
+};
+
+}  // namespace
+
+TEST_F(LayerTest, NullStaysApartFromZeroAndEmptyText)
+{
+    struct Case { const char* name; DB::Param param; const char* type; const char* stored; };
+    const Case cases[] = {
+        {"nullptr", nullptr, "null", "<null>"},
+        {"empty optional int", std::optional<int>(), "null", "<null>"},
+        {"empty optional text", std::optional<QString>(), "null", "<null>"},
+        {"zero", 0, "integer", "0"},
+        {"optional zero", std::optional<int>(0), "integer", "0"},
+        {"empty QString", QString(), "text", ""},
+        {"empty literal", "", "text", ""},
+        {"optional empty text", std::optional<QString>(QString("")), "text", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int id = 0;
+        {
+            DB::Scope scope;
+            id = scope.insert("INSERT INTO t (v) VALUES (?)", {c.param});
+            scope.commit();
+        }
+        EXPECT_EQ(Inspect::rows(QString("SELECT typeof(v), ifnull(v, '<null>') FROM t WHERE id = %1").arg(id)),
+                  QStringList(QString("%1|%2").arg(c.type, c.stored)));
+
+        DB::Scope scope;
+        scope.select("SELECT v FROM t WHERE id = ?", {id}, [&](const DB::Row& row) {
+            EXPECT_EQ(row.is_null(0), QString(c.type) == "null");
+            EXPECT_EQ(row.opt_text(0).has_value(), QString(c.type) != "null");
+            EXPECT_EQ(row.text(0), QString(c.stored == QString("<null>") ? "" : c.stored));
+        });
+    }
+}
+
+TEST_F(LayerTest, TextRoundTripsUnchanged)
+{
+    const QString texts[] = {
+        QStringLiteral("'); DROP TABLE t; --"),
+        QString::fromUtf8("Ωμέγα — 安全 — ضبط"),
+        QString(10000, QChar(0x4E2D)),
+        QStringLiteral("tab\there\nnew line \"quoted\""),
+    };
+    for (const QString& text : texts) {
+        int id = 0;
+        {
+            DB::Scope scope;
+            id = scope.insert("INSERT INTO t (v) VALUES (?)", {text});
+            scope.commit();
+        }
+        QString read;
+        DB::Scope scope;
+        scope.select("SELECT v FROM t WHERE id = ?", {id},
+                     [&](const DB::Row& row) { read = row.text(0); });
+        EXPECT_EQ(read, text);
+    }
+    EXPECT_EQ(Inspect::value("SELECT count(*) FROM t"), "4");
+}
+
+TEST_F(LayerTest, NestedScopesShareOneTransaction)
+{
+    {
+        DB::Scope outer;
+        outer.exec("INSERT INTO t (v) VALUES ('outer')");
+        {
+            // Would fail with "database is locked" on a second connection.
+            DB::Scope inner;
+            inner.exec("INSERT INTO t (v) VALUES ('inner')");
+            inner.commit();
+        }
+        // Nothing is visible outside before the outermost commit.
+        EXPECT_EQ(Inspect::value("SELECT count(*) FROM t"), "0");
+        outer.commit();
+    }
+    EXPECT_EQ(Inspect::value("SELECT group_concat(v) FROM t"), "outer,inner");
+    EXPECT_FALSE(DB::Scope::is_open());
+}
+
+TEST_F(LayerTest, FailureHalfWayRollsEverythingBack)
+{
+    auto compound = [] {
+        DB::Scope outer;
+        outer.exec("INSERT INTO t (v) VALUES ('first')");
+        {
+            DB::Scope inner;
+            inner.exec("INSERT INTO t (v) VALUES ('second')");
+            inner.commit();
+        }
+        DB::Scope failing;
+        failing.exec("INSERT INTO missing_table (v) VALUES (1)");
+        failing.commit();
+        outer.commit();
+    };
+    try {
+        compound();
+        FAIL() << "no error reached the caller";
+    } catch (const DB::Error& e) {
+        EXPECT_STREQ(e.what(), "no such table: missing_table");
+    }
+    EXPECT_EQ(Inspect::value("SELECT count(*) FROM t"), "0");
+    EXPECT_FALSE(DB::Scope::is_open());
+
+    // The next operation opens a fresh connection and works.
+    DB::Scope scope;
+    scope.exec("INSERT INTO t (v) VALUES ('after')");
+    scope.commit();
+    EXPECT_EQ(Inspect::value("SELECT group_concat(v) FROM t"), "after");
+}
+
+TEST_F(LayerTest, CaughtInnerFailureKeepsOuterWork)
+{
+    {
+        DB::Scope outer;
+        outer.exec("INSERT INTO t (v) VALUES ('kept')");
+        try {
+            DB::Scope inner;
+            inner.exec("INSERT INTO t (v) VALUES ('undone')");
+            inner.exec("INSERT INTO missing_table (v) VALUES (1)");
+            inner.commit();
+        } catch (const DB::Error&) {
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(Inspect::value("SELECT group_concat(v) FROM t"), "kept");
+}
+
+TEST(DatabaseLayer, NoDatabaseFolderIsAnError)
+{
+    Workdir dir(QStringList{});
+    EXPECT_THROW(DB::Scope scope, DB::Error);
+    EXPECT_FALSE(DB::Scope::is_open());
+}
