@@ -1,6 +1,5 @@
 #include "Database/safety/DB_Actions_Components.h"
-
-#include <stdexcept>
+#include "Database/safety/DB_UCA.h"
 
 namespace DB_Actions_Components {
 
@@ -35,14 +34,23 @@ void update(const Action_Component& action)
     scope.commit();
 }
 
-void delete_(const Action_Component& /*action*/)
+void delete_(const Action_Component& action)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    scope.exec("DELETE FROM actions_component WHERE id = ?", {action.id});
+    DB_UCA::delete_by_control_action(action.id);
+    scope.commit();
 }
 
-void delete_by_controller(int /*id_component*/)
+void delete_by_controller(int id_component)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    const std::vector<int> ids = select_id_actions_by_controller(id_component);
+    scope.exec("DELETE FROM actions_component WHERE id_component_src = ?", {id_component});
+    for (int id_action : ids)
+        for (int id_uca : DB_UCA::select_id_uca_by_control_action(id_action))
+            DB_UCA::delete_(id_uca);
+    scope.commit();
 }
 
 namespace {
