@@ -1,5 +1,7 @@
 #include "Database/safety/DB_Assumptions.h"
 
+#include <stdexcept>
+
 namespace DB_Assumptions {
 
 std::string create_table()
@@ -11,6 +13,26 @@ std::string create_table()
            "begin_date TEXT NOT NULL, "
            "edited_date TEXT, "
            "FOREIGN KEY (id_project) REFERENCES projects (id))";
+}
+
+int insert_to_assumptions(const Assumptions& /*assumption*/)
+{
+    throw std::logic_error("not built yet");
+}
+
+void update_assumption(const Assumptions& /*assumption*/)
+{
+    throw std::logic_error("not built yet");
+}
+
+void delete_assumption(const Assumptions& /*assumption*/)
+{
+    throw std::logic_error("not built yet");
+}
+
+std::vector<Assumptions> select_all_assumptions_by_project(int /*id_project*/)
+{
+    throw std::logic_error("not built yet");
 }
 
 }  // namespace DB_Assumptions

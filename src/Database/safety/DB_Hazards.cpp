@@ -1,5 +1,7 @@
 #include "Database/safety/DB_Hazards.h"
 
+#include <stdexcept>
+
 namespace DB_Hazards {
 
 std::string create_table_hazards()
@@ -22,6 +24,36 @@ std::string create_table_hazards_losses()
            "FOREIGN KEY (id_project) REFERENCES projects (id), "
            "FOREIGN KEY (id_hazard) REFERENCES hazards (id), "
            "FOREIGN KEY (id_loss) REFERENCES losses (id))";
+}
+
+int insert_to_hazards(const Hazard& /*hazard*/)
+{
+    throw std::logic_error("not built yet");
+}
+
+int insert_to_hazard_losses(const Hazard_Loss& /*link*/)
+{
+    throw std::logic_error("not built yet");
+}
+
+void update_hazard(const Hazard& /*hazard*/)
+{
+    throw std::logic_error("not built yet");
+}
+
+void delete_hazard(const Hazard& /*hazard*/)
+{
+    throw std::logic_error("not built yet");
+}
+
+void update_hazard_id(int /*id_project*/)
+{
+    throw std::logic_error("not built yet");
+}
+
+std::vector<Hazard> select_all_hazards_by_project(int /*id_project*/)
+{
+    throw std::logic_error("not built yet");
 }
 
 }  // namespace DB_Hazards

@@ -1,5 +1,7 @@
 #include "Database/safety/DB_Project_Files.h"
 
+#include <stdexcept>
+
 namespace DB_Project_Files {
 
 std::string create_table()
@@ -11,6 +13,21 @@ std::string create_table()
            "creation_date TEXT NOT NULL, "
            "order_file INTEGER NOT NULL DEFAULT 1, "
            "FOREIGN KEY (id_project) REFERENCES projects (id))";
+}
+
+int insert_control_srtucture_file(int /*id_project*/, const QString& /*file_path*/, const QString& /*creation_date*/, int /*order_file*/)
+{
+    throw std::logic_error("not built yet");
+}
+
+void delete_file(int /*id_project*/, int /*order_file*/)
+{
+    throw std::logic_error("not built yet");
+}
+
+QString select_images_by_project(int /*id_project*/, int /*order_file*/)
+{
+    throw std::logic_error("not built yet");
 }
 
 }  // namespace DB_Project_Files
