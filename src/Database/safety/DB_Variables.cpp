@@ -1,5 +1,6 @@
 #include "Database/safety/DB_Variables.h"
 #include "Database/DB.h"
+#include "Database/safety/DB_Components_Links.h"
 #include "Database/safety/DB_Variables_Values.h"
 
 #include "Constant.h"
@@ -43,7 +44,7 @@ void delete_by_id(int id_variable)
 {
     DB::Scope scope;
     scope.exec("DELETE FROM variables WHERE id = ?", {id_variable});
-    scope.exec("DELETE FROM components_links_var WHERE id_var = ?", {id_variable});
+    DB_Components_Links::delete_link_var(id_variable);
     DB_Variables_Values::delete_by_variable(id_variable);
     scope.commit();
 }
