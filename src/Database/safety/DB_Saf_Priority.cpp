@@ -1,6 +1,6 @@
 #include "Database/safety/DB_Saf_Priority.h"
 
-#include <stdexcept>
+#include "Constant.h"
 
 namespace DB_Saf_Priority {
 
@@ -10,9 +10,17 @@ std::string create_table()
            "name TEXT NOT NULL)";
 }
 
-void insert_priority(SQLite::Database& /*connection*/)
+void insert_priority(SQLite::Database& connection)
 {
-    throw std::logic_error("not built yet");
+    struct Row { int id; const char* name; };
+    static const Row rows[] = {
+        {1, Constant::DB_NAME_HIGH},
+        {2, Constant::DB_NAME_MEDIUM},
+        {3, Constant::DB_NAME_LOW},
+    };
+    for (const Row& row : rows)
+        insert_to_db(connection, "INSERT OR REPLACE INTO saf_priority (id, name) VALUES (?, ?)",
+                     {row.id, row.name});
 }
 
 }  // namespace DB_Saf_Priority
