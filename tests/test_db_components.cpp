@@ -204,7 +204,9 @@ TEST_F(ComponentsTest, HostileNamesAreStoredAndReadUnchanged)
         EXPECT_EQ(read->name, text);
 
         const int model = DB_Components::insert_controller(record(1, p, text));
-        EXPECT_EQ(DB_Components::select_component_by_id(model)->name, text + " Process Model");
+        const std::optional<Component> child = DB_Components::select_component_by_id(model);
+        ASSERT_TRUE(child);
+        EXPECT_EQ(child->name, text + " Process Model");
     }
     EXPECT_EQ(Inspect::value("SELECT count(*) FROM components"), "20");
 }
@@ -479,13 +481,12 @@ TEST_F(ComponentsTest, ControlledProcessDeleteRemovesChildrenVariablesValuesAndL
     const int s = Structure::component(p, 4, "S");
     const int tank = process("Tank");
     process("Other");
-    const int at = Structure::link(a, tank);
+    Structure::link(a, tank);
     Structure::link(tank, s);
     const int tc = Structure::link(tank, c);
     const int sc = Structure::link(s, c);
     Structure::carry_var(tc, c_var);
     Structure::carry_var(sc, c_var);
-    Q_UNUSED(at);
 
     DB_Components::delete_controlled_procces(Component(tank, 3, p, "Tank", kDate, std::nullopt));
 
