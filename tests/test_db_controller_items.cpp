@@ -394,17 +394,17 @@ TEST_F(ControllerItemsTest, VariablesOnLinksAndTheirNames)
     value(speed, "fast");
     const int mode = variable(a, "mode", p);
     variable(a, "idle", p);
-    carry_var(up1, speed);
-    carry_var(up1, mode);
     carry_var(up2, speed);
+    carry_var(up1, mode);
+    carry_var(up1, speed);
     carry_var(up1, speed);
 
     EXPECT_EQ(with_values(DB_Variables::select_variables_with_value_by_controller_project_link(a, p, up1)),
-              QStringList({"speed=slow,fast", "mode=", "speed=slow,fast"}));
+              QStringList({"mode=", "speed=slow,fast", "speed=slow,fast"}));
     EXPECT_EQ(with_values(DB_Variables::select_variables_with_value_by_component_project(a, p)),
               QStringList({"speed=slow,fast", "mode=", "idle="}));
     EXPECT_EQ(DB_Variables::select_name_variables_by_controller(a),
-              QStringList({"speed (S1 -> A) (S2 -> A) (S1 -> A)", "mode (S1 -> A)", "idle"}));
+              QStringList({"speed (S2 -> A) (S1 -> A) (S1 -> A)", "mode (S1 -> A)", "idle"}));
     EXPECT_TRUE(DB_Variables::select_variables_by_component_project(a, -1).empty());
 }
 
