@@ -31,4 +31,13 @@ void insert_into(SQLite::Database& connection)
                      {row.id, row.name, row.onto_name});
 }
 
+std::vector<Pef_Resource> select_all()
+{
+    DB::Scope scope;
+    std::vector<Pef_Resource> resources;
+    scope.select("SELECT id, name FROM pef_resource ORDER BY id", {},
+                 [&](const DB::Row& r) { resources.emplace_back(r.integer(0), r.text(1)); });
+    return resources;
+}
+
 }  // namespace DB_Pef_Performance_Resource

@@ -26,4 +26,5 @@ void insert_stride(SQLite::Database& connection)
                      {row.id, row.name});
 }
 
+
 }  // namespace DB_Sec_Stride

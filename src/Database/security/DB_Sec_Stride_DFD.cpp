@@ -24,4 +24,13 @@ void insert_stride(SQLite::Database& connection)
                      {row.id, row.name});
 }
 
+std::vector<Stride_DFD> select_all()
+{
+    DB::Scope scope;
+    std::vector<Stride_DFD> rows;
+    scope.select("SELECT id, name FROM sec_stride_dfd ORDER BY id", {},
+                 [&](const DB::Row& r) { rows.emplace_back(r.integer(0), r.text(1)); });
+    return rows;
+}
+
 }  // namespace DB_Sec_Stride_DFD

@@ -23,4 +23,13 @@ void insert_stride(SQLite::Database& connection)
                      {row.id, row.name});
 }
 
+std::vector<Stride_Priority> select_all()
+{
+    DB::Scope scope;
+    std::vector<Stride_Priority> rows;
+    scope.select("SELECT id, name FROM sec_stride_priority ORDER BY id", {},
+                 [&](const DB::Row& r) { rows.emplace_back(r.integer(0), r.text(1)); });
+    return rows;
+}
+
 }  // namespace DB_Sec_Stride_Priority
