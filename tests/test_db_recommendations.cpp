@@ -142,7 +142,8 @@ TEST(DbRecommendations, ReadsJoinFilterAndKeepCreationOrder)
     const int lost = uca(c, Constant::DB_ID_UT_NP);
 
     using DB_Loss_Scenario_Req::insert;
-    const int r1 = insert(record(c, np, p, c, c, a, "R1", "C1", "M1", "Unsafe controller behavior"));
+    const int r1 =
+        insert(record(c, np, p, c, c, a, "R1", "C1", "M1", "Unsafe controller behavior"));
     const int r2 = insert(record(c, ptl, p, s, a, s));
     const int r3 = insert(record(c, np, p, c, e, c));  // external source
     const int r4 = insert(record(c, np, p, e, c, a));  // external cause only
@@ -215,7 +216,8 @@ TEST(DbRecommendations, PerResourceReadAttachesOnlyThatResourcesRows)
     // recommendation listed, with nothing attached.
     insert_to_db("orphan", r4, DB_ID_STORAGE, p, 999);
 
-    struct Case { const char* name; int resource; std::vector<std::pair<int, std::vector<int>>> expected; };
+    using Listed = std::vector<std::pair<int, std::vector<int>>>;  // recommendation, its rows
+    struct Case { const char* name; int resource; Listed expected; };
     const Case cases[] = {
         {"memory", DB_ID_MEMORY, {{r1, {m1, m2}}, {r2, {m3}}}},
         {"processor", DB_ID_PROCESSOR, {{r1, {pr}}}},
@@ -224,7 +226,7 @@ TEST(DbRecommendations, PerResourceReadAttachesOnlyThatResourcesRows)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        std::vector<std::pair<int, std::vector<int>>> read;
+        Listed read;
         for (const Loss_Scenario_Req& r :
              DB_Loss_Scenario_Req::select_requirements_by_controller_resource(c, k.resource)) {
             std::vector<int> rows;

@@ -170,7 +170,8 @@ TEST(DbSecurity, UpdateStoresTheEditedColumnsOnly)
                                     "id_stride, id_project, control, performance_req "
                                     "FROM sec_stride_requirement WHERE id = %1")
                                 .arg(id)),
-              QStringList{QString("T2|D2|J2|M2|3|<null>|%1|2|2|%2||fast").arg(f.ab).arg(f.project)});
+              QStringList{
+                  QString("T2|D2|J2|M2|3|<null>|%1|2|2|%2||fast").arg(f.ab).arg(f.project)});
     const auto read = DB_Sec_Stride_Requirement::select_by_id_link(f.ab);
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read.at(0).name_priority, "Low");
@@ -244,7 +245,8 @@ TEST(DbSecurity, InsertFailureIsPrintedAndGivesNoValue)
     Stdout::set_sink({});
     EXPECT_FALSE(id.has_value());
     ASSERT_EQ(printed.size(), 1);
-    EXPECT_TRUE(printed.at(0).contains("no such table: sec_stride_requirement")) << printed.at(0).toStdString();
+    EXPECT_TRUE(printed.at(0).contains("no such table: sec_stride_requirement"))
+        << printed.at(0).toStdString();
 }
 
 TEST(DbSecurity, HostileTextsStoredAndReadUnchanged)

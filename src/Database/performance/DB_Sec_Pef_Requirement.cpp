@@ -102,7 +102,7 @@ std::vector<Sec_Pef_UCA> load_sec_pef_priority()
 
 namespace {
 
-const char* const REQUIREMENT_COLUMNS =
+const char* const SELECT_REQUIREMENT =
     "SELECT DISTINCT r.id, r.title, r.description, r.justification, r.mechanism, r.id_priority, "
     "p.name, r.id_component, r.id_link, r.id_dfd, d.name, r.id_stride, s.name, "
     "r.performance_req, ";
@@ -134,7 +134,7 @@ std::vector<Stride_Requirement> select_groups(DB::Scope& scope, int id_controlle
     DB::Params params{id_controller};
     if (id_priority)
         params.emplace_back(*id_priority);
-    scope.select(std::string(REQUIREMENT_COLUMNS) + "c.name " + REFERENCE_JOINS +
+    scope.select(std::string(SELECT_REQUIREMENT) + "c.name " + REFERENCE_JOINS +
                      "JOIN components c ON c.id = r.id_component "
                      "WHERE r.id_component = ? " + priority + "ORDER BY r.id",
                  params, [&](const DB::Row& r) {
@@ -144,7 +144,7 @@ std::vector<Stride_Requirement> select_groups(DB::Scope& scope, int id_controlle
     params = {id_controller, id_controller};
     if (id_priority)
         params.emplace_back(*id_priority);
-    scope.select(std::string(REQUIREMENT_COLUMNS) +
+    scope.select(std::string(SELECT_REQUIREMENT) +
                      "CASE WHEN src.id IS NULL OR dst.id IS NULL THEN '' "
                      "ELSE src.name || ' -> ' || dst.name END " +
                      REFERENCE_JOINS +

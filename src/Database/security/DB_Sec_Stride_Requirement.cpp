@@ -29,7 +29,7 @@ std::string create_table()
 
 namespace {
 
-const char* const REQUIREMENT_COLUMNS =
+const char* const SELECT_REQUIREMENT =
     "SELECT DISTINCT r.id, r.title, r.description, r.justification, r.mechanism, r.id_priority, "
     "p.name, r.id_component, r.id_link, r.id_dfd, d.name, r.id_stride, s.name, "
     "r.performance_req, r.control, ";
@@ -100,7 +100,7 @@ std::vector<Stride_Requirement> select_by_id_link(int id_link)
 {
     DB::Scope scope;
     std::vector<Stride_Requirement> requirements;
-    scope.select(std::string(REQUIREMENT_COLUMNS) + "c.name " + REFERENCE_JOINS +
+    scope.select(std::string(SELECT_REQUIREMENT) + "c.name " + REFERENCE_JOINS +
                      "JOIN components c ON c.id = r.id_component "
                      "WHERE r.id_link = ? ORDER BY r.id_stride, r.id",
                  {id_link}, [&](const DB::Row& r) {
@@ -108,7 +108,7 @@ std::vector<Stride_Requirement> select_by_id_link(int id_link)
                  });
     // The link's own recommendations; its label is empty once the link or an
     // end is gone.
-    scope.select(std::string(REQUIREMENT_COLUMNS) +
+    scope.select(std::string(SELECT_REQUIREMENT) +
                      "CASE WHEN src.id IS NULL OR dst.id IS NULL THEN '' "
                      "ELSE src.name || ' -> ' || dst.name END " +
                      REFERENCE_JOINS +
