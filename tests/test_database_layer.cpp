@@ -1,7 +1,7 @@
 // The database layer: bound values, typed reads, and scopes that join into one
 // transaction.
 #include "Database/DB.h"
-#include "support/Inspect.h"
+#include "support/RawDb.h"
 #include "support/Workdir.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ struct LayerTest : ::testing::Test {
     Workdir dir;
     void SetUp() override
     {
-        Inspect::exec("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, v)");
+        RawDb::exec("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, v)");
     }
 };
 
@@ -39,7 +39,7 @@ TEST_F(LayerTest, NullStaysApartFromZeroAndEmptyText)
             id = scope.insert("INSERT INTO t (v) VALUES (?)", {c.param});
             scope.commit();
         }
-        EXPECT_EQ(Inspect::rows(QString("SELECT typeof(v), ifnull(v, '<null>') FROM t WHERE id = %1").arg(id)),
+        EXPECT_EQ(RawDb::rows(QString("SELECT typeof(v), ifnull(v, '<null>') FROM t WHERE id = %1").arg(id)),
                   QStringList(QString("%1|%2").arg(c.type, c.stored)));
 
         DB::Scope scope;
@@ -58,6 +58,7 @@ TEST_F(LayerTest, TextRoundTripsUnchanged)
         QString::fromUtf8("Ωμέγα — 安全 — ضبط"),
         QString(10000, QChar(0x4E2D)),
         QStringLiteral("tab\there\nnew line \"quoted\""),
+        QString(QChar(0xFEFF)) + QStringLiteral("starts with a byte-order mark"),
     };
     for (const QString& text : texts) {
         int id = 0;
@@ -72,7 +73,7 @@ TEST_F(LayerTest, TextRoundTripsUnchanged)
                      [&](const DB::Row& row) { read = row.text(0); });
         EXPECT_EQ(read, text);
     }
-    EXPECT_EQ(Inspect::value("SELECT count(*) FROM t"), "4");
+    EXPECT_EQ(RawDb::value("SELECT count(*) FROM t"), "5");
 }
 
 TEST_F(LayerTest, NestedScopesShareOneTransaction)
@@ -87,10 +88,10 @@ TEST_F(LayerTest, NestedScopesShareOneTransaction)
             inner.commit();
         }
         // Nothing is visible outside before the outermost commit.
-        EXPECT_EQ(Inspect::value("SELECT count(*) FROM t"), "0");
+        EXPECT_EQ(RawDb::value("SELECT count(*) FROM t"), "0");
         outer.commit();
     }
-    EXPECT_EQ(Inspect::value("SELECT group_concat(v) FROM t"), "outer,inner");
+    EXPECT_EQ(RawDb::value("SELECT group_concat(v) FROM t"), "outer,inner");
     EXPECT_FALSE(DB::Scope::is_open());
 }
 
@@ -115,14 +116,14 @@ TEST_F(LayerTest, FailureHalfWayRollsEverythingBack)
     } catch (const DB::Error& e) {
         EXPECT_STREQ(e.what(), "no such table: missing_table");
     }
-    EXPECT_EQ(Inspect::value("SELECT count(*) FROM t"), "0");
+    EXPECT_EQ(RawDb::value("SELECT count(*) FROM t"), "0");
     EXPECT_FALSE(DB::Scope::is_open());
 
     // The next operation opens a fresh connection and works.
     DB::Scope scope;
     scope.exec("INSERT INTO t (v) VALUES ('after')");
     scope.commit();
-    EXPECT_EQ(Inspect::value("SELECT group_concat(v) FROM t"), "after");
+    EXPECT_EQ(RawDb::value("SELECT group_concat(v) FROM t"), "after");
 }
 
 TEST_F(LayerTest, CaughtInnerFailureKeepsOuterWork)
@@ -139,7 +140,7 @@ TEST_F(LayerTest, CaughtInnerFailureKeepsOuterWork)
         }
         outer.commit();
     }
-    EXPECT_EQ(Inspect::value("SELECT group_concat(v) FROM t"), "kept");
+    EXPECT_EQ(RawDb::value("SELECT group_concat(v) FROM t"), "kept");
 }
 
 TEST(DatabaseLayer, NoDatabaseFolderIsAnError)

@@ -2,7 +2,7 @@
 // cascading deletes, the delete report, the warning text and link candidates.
 #include "Database/DB.h"
 #include "Database/safety/DB_Components.h"
-#include "support/Inspect.h"
+#include "support/RawDb.h"
 #include "support/Structure.h"
 #include "support/Workdir.h"
 
@@ -64,9 +64,9 @@ TEST_F(ComponentsTest, ControllerInsertMakesItsTwoChildren)
         const int returned =
             DB_Components::insert_controller(record(1, p, "Pump", c.external, c.human));
 
-        const int id = Inspect::value("SELECT id FROM components WHERE id_thing = 1").toInt();
+        const int id = RawDb::value("SELECT id FROM components WHERE id_thing = 1").toInt();
         const QString ext = n(c.external);
-        EXPECT_EQ(Inspect::rows("SELECT id_thing, id_project, name, begin_date, edited_date, "
+        EXPECT_EQ(RawDb::rows("SELECT id_thing, id_project, name, begin_date, edited_date, "
                                 "comp_father, is_external_component, is_human FROM components "
                                 "ORDER BY id"),
                   QStringList({"1|" + n(p) + "|Pump|" + kDate + "|<null>|0|" + ext + "|" +
@@ -75,7 +75,7 @@ TEST_F(ComponentsTest, ControllerInsertMakesItsTwoChildren)
                                    n(id) + "|" + ext + "|0",
                                "9|" + n(p) + "|Pump Process Model|" + kDate + "|<null>|" +
                                    n(id) + "|" + ext + "|0"}));
-        EXPECT_EQ(returned, Inspect::value("SELECT id FROM components WHERE id_thing = 9").toInt());
+        EXPECT_EQ(returned, RawDb::value("SELECT id FROM components WHERE id_thing = 9").toInt());
     }
 }
 
@@ -87,7 +87,7 @@ TEST_F(ComponentsTest, ControllerUpdateRenamesItAndOnlyItsChildren)
     Component changed(pump, 1, p, "Main pump", kDate, kEdited, 0, 1, 0, "", 1);
     DB_Components::update_component_controller(changed);
 
-    EXPECT_EQ(Inspect::rows("SELECT name, comp_father, edited_date, is_external_component, "
+    EXPECT_EQ(RawDb::rows("SELECT name, comp_father, edited_date, is_external_component, "
                             "is_human FROM components ORDER BY id"),
               QStringList({"Main pump|0|" + kEdited + "|1|1",
                            "Main pump Algorithm/Logic|" + n(pump) + "|" + kEdited + "|1|1",
@@ -101,24 +101,24 @@ TEST_F(ComponentsTest, ControlledProcessInsertMakesChildrenWithOneVariableEach)
 {
     const int returned = DB_Components::insert_controlled_process(record(3, p, "Tank"));
 
-    const int tank = Inspect::value("SELECT id FROM components WHERE id_thing = 3").toInt();
-    EXPECT_EQ(Inspect::rows("SELECT id_thing, name, comp_father, begin_date FROM components "
+    const int tank = RawDb::value("SELECT id FROM components WHERE id_thing = 3").toInt();
+    EXPECT_EQ(RawDb::rows("SELECT id_thing, name, comp_father, begin_date FROM components "
                             "ORDER BY id"),
               QStringList({"3|Tank|0|" + kDate, "5|Tank Input|" + n(tank) + "|" + kDate,
                            "6|Tank Output|" + n(tank) + "|" + kDate,
                            "10|Tank Environmental_disturbances|" + n(tank) + "|" + kDate}));
-    EXPECT_EQ(Inspect::rows("SELECT c.name, v.name, v.id_project, v.begin_date, v.edited_date "
+    EXPECT_EQ(RawDb::rows("SELECT c.name, v.name, v.id_project, v.begin_date, v.edited_date "
                             "FROM variables v JOIN components c ON c.id = v.id_component "
                             "ORDER BY v.id"),
               QStringList({"Tank Input|Input|" + n(p) + "|" + kDate + "|<null>",
                            "Tank Output|Output|" + n(p) + "|" + kDate + "|<null>",
                            "Tank Environmental_disturbances|Environmental_disturbances|" + n(p) +
                                "|" + kDate + "|<null>"}));
-    EXPECT_EQ(returned, Inspect::value("SELECT max(id) FROM variables").toInt());
+    EXPECT_EQ(returned, RawDb::value("SELECT max(id) FROM variables").toInt());
 
     EXPECT_EQ(DB_Components::select_controlled_process_values(p, tank, 5), QStringList());
     const auto var_of = [](const char* name) {
-        return Inspect::value(QString("SELECT id FROM variables WHERE name = '%1'").arg(name)).toInt();
+        return RawDb::value(QString("SELECT id FROM variables WHERE name = '%1'").arg(name)).toInt();
     };
     Structure::value(var_of("Input"), "low");
     Structure::value(var_of("Output"), "flow");
@@ -154,13 +154,13 @@ TEST_F(ComponentsTest, CompoundWritesAreAllOrNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        Inspect::exec(QString("CREATE TRIGGER injected %1 BEGIN SELECT RAISE(ABORT, 'injected'); END")
+        RawDb::exec(QString("CREATE TRIGGER injected %1 BEGIN SELECT RAISE(ABORT, 'injected'); END")
                           .arg(c.trigger));
-        const QStringList before = Inspect::dump();
+        const QStringList before = RawDb::dump();
         EXPECT_THROW(c.run(), DB::Error);
-        EXPECT_EQ(Inspect::dump(), before);
+        EXPECT_EQ(RawDb::dump(), before);
         EXPECT_FALSE(DB::Scope::is_open());
-        Inspect::exec("DROP TRIGGER injected");
+        RawDb::exec("DROP TRIGGER injected");
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(ComponentsTest, UpdatesTouchOnlyTheirColumns)
     const int tank = Structure::component(p, 3, "Tank", 7, 1, 1);
 
     DB_Components::update_component(Component(tank, 2, p + 1, "Big tank", "x", kEdited, 0, 0, 0));
-    EXPECT_EQ(Inspect::rows("SELECT id_thing, id_project, name, begin_date, edited_date, "
+    EXPECT_EQ(RawDb::rows("SELECT id_thing, id_project, name, begin_date, edited_date, "
                             "comp_father, is_external_component, is_human FROM components"),
               QStringList("3|" + n(p) + "|Big tank|" + kDate + "|" + kEdited + "|7|1|1"));
 
@@ -182,7 +182,7 @@ TEST_F(ComponentsTest, UpdatesTouchOnlyTheirColumns)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(DB_Components::update_component_dfd(tank, c.name), c.result);
-        EXPECT_EQ(Inspect::rows("SELECT id_stride_dfd FROM components"), QStringList(c.stored));
+        EXPECT_EQ(RawDb::rows("SELECT id_stride_dfd FROM components"), QStringList(c.stored));
     }
 }
 
@@ -208,7 +208,7 @@ TEST_F(ComponentsTest, HostileNamesAreStoredAndReadUnchanged)
         ASSERT_TRUE(child);
         EXPECT_EQ(child->name, text + " Process Model");
     }
-    EXPECT_EQ(Inspect::value("SELECT count(*) FROM components"), "20");
+    EXPECT_EQ(RawDb::value("SELECT count(*) FROM components"), "20");
 }
 
 // ---------------------------------------------------------------------------
@@ -263,7 +263,7 @@ TEST_F(ComponentsTest, SingleRowReadsGiveNoRecordWhenNothingMatches)
     const int tank_b = Structure::component(p, 3, "Tank B");
     Structure::component(p, 3, "Tank A");
     const int gone = Structure::component(p, 2, "Gone");
-    Inspect::exec(QString("DELETE FROM components WHERE id = %1").arg(gone));
+    RawDb::exec(QString("DELETE FROM components WHERE id = %1").arg(gone));
     const int p2 = Structure::project("Q");
 
     const std::optional<Component> first =
@@ -335,17 +335,17 @@ struct Cascade {
         responsibility_ssc(r_d, 1);
 
         // Rows that name C or its links but are not C's to delete.
-        Inspect::exec(QString("INSERT INTO sec_stride_requirement (title, id_priority, "
+        RawDb::exec(QString("INSERT INTO sec_stride_requirement (title, id_priority, "
                               "id_component, id_link, id_dfd, id_stride, id_project) "
                               "VALUES ('t', 1, %1, %2, 4, 1, %3)")
                           .arg(c).arg(link_ca).arg(p));
-        Inspect::exec(QString("INSERT INTO bus_requirement (requirement, id_component, "
+        RawDb::exec(QString("INSERT INTO bus_requirement (requirement, id_component, "
                               "id_project) VALUES ('b', %1, %2)")
                           .arg(c).arg(p));
-        Inspect::exec(QString("INSERT INTO pef_res_requirement (requirement, id_component, "
+        RawDb::exec(QString("INSERT INTO pef_res_requirement (requirement, id_component, "
                               "id_resource, id_project) VALUES ('r', %1, 1, %2)")
                           .arg(c).arg(p));
-        Inspect::exec(QString("INSERT INTO pef_saf_res_requirement (requirement, "
+        RawDb::exec(QString("INSERT INTO pef_saf_res_requirement (requirement, "
                               "id_saf_requirement, id_component, id_resource, id_project) "
                               "VALUES ('r', %1, %2, 1, %3)")
                           .arg(rec).arg(c).arg(p));
@@ -386,7 +386,7 @@ TEST_F(ComponentsTest, ControllerDeleteRemovesWhatItOwnsAndLeavesTheRest)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
-        EXPECT_EQ(Inspect::rows(c.query), c.rows);
+        EXPECT_EQ(RawDb::rows(c.query), c.rows);
     }
 }
 
@@ -398,12 +398,12 @@ TEST_F(ComponentsTest, ControllerDeleteFailingHalfWayChangesNothing)
                                   "responsibility_ssc"};
     for (const char* table : tables) {
         SCOPED_TRACE(table);
-        Inspect::exec(QString("ALTER TABLE %1 RENAME TO %1_away").arg(table));
-        const QStringList before = Inspect::dump();
+        RawDb::exec(QString("ALTER TABLE %1 RENAME TO %1_away").arg(table));
+        const QStringList before = RawDb::dump();
         EXPECT_THROW(DB_Components::delete_controller(f.controller_c()), DB::Error);
-        EXPECT_EQ(Inspect::dump(), before);
+        EXPECT_EQ(RawDb::dump(), before);
         EXPECT_FALSE(DB::Scope::is_open());
-        Inspect::exec(QString("ALTER TABLE %1_away RENAME TO %1").arg(table));
+        RawDb::exec(QString("ALTER TABLE %1_away RENAME TO %1").arg(table));
     }
 }
 
@@ -453,11 +453,11 @@ TEST_F(ComponentsTest, ComponentDeleteRemovesItsLinksOnly)
 
     DB_Components::delete_(Component(a, 2, p, "A", kDate, std::nullopt));
 
-    EXPECT_EQ(Inspect::rows("SELECT name FROM components WHERE id_thing IN (1, 2, 3, 4) ORDER BY id"),
+    EXPECT_EQ(RawDb::rows("SELECT name FROM components WHERE id_thing IN (1, 2, 3, 4) ORDER BY id"),
               QStringList({"C", "T", "S"}));
-    EXPECT_EQ(Inspect::rows("SELECT id FROM components_links"), QStringList(n(sc)));
-    EXPECT_EQ(Inspect::rows("SELECT id FROM components_links_var"), QStringList(n(kept_row)));
-    EXPECT_EQ(Inspect::rows("SELECT id FROM actions_component"), QStringList(n(open)));
+    EXPECT_EQ(RawDb::rows("SELECT id FROM components_links"), QStringList(n(sc)));
+    EXPECT_EQ(RawDb::rows("SELECT id FROM components_links_var"), QStringList(n(kept_row)));
+    EXPECT_EQ(RawDb::rows("SELECT id FROM actions_component"), QStringList(n(open)));
 }
 
 TEST_F(ComponentsTest, ControlledProcessDeleteRemovesChildrenVariablesValuesAndLinks)
@@ -490,16 +490,16 @@ TEST_F(ComponentsTest, ControlledProcessDeleteRemovesChildrenVariablesValuesAndL
 
     DB_Components::delete_controlled_procces(Component(tank, 3, p, "Tank", kDate, std::nullopt));
 
-    EXPECT_EQ(Inspect::rows("SELECT name FROM components WHERE name NOT LIKE 'C %' ORDER BY id"),
+    EXPECT_EQ(RawDb::rows("SELECT name FROM components WHERE name NOT LIKE 'C %' ORDER BY id"),
               QStringList({"C", "A", "S", "Other", "Other Input", "Other Output",
                            "Other Environmental_disturbances"}));
-    EXPECT_EQ(Inspect::rows("SELECT name FROM variables ORDER BY id"),
+    EXPECT_EQ(RawDb::rows("SELECT name FROM variables ORDER BY id"),
               QStringList({"Level", "Input", "Output", "Environmental_disturbances"}));
-    EXPECT_EQ(Inspect::rows("SELECT value FROM variables_values ORDER BY id"),
+    EXPECT_EQ(RawDb::rows("SELECT value FROM variables_values ORDER BY id"),
               QStringList({"low", "Other Input value", "Other Output value",
                            "Other Environmental_disturbances value"}));
-    EXPECT_EQ(Inspect::rows("SELECT id FROM components_links"), QStringList(n(sc)));
-    EXPECT_EQ(Inspect::rows("SELECT id_link FROM components_links_var"), QStringList(n(sc)));
+    EXPECT_EQ(RawDb::rows("SELECT id FROM components_links"), QStringList(n(sc)));
+    EXPECT_EQ(RawDb::rows("SELECT id_link FROM components_links_var"), QStringList(n(sc)));
 }
 
 // ---------------------------------------------------------------------------
@@ -600,7 +600,7 @@ TEST_F(ComponentsTest, DfdElementsLeaveOutHumansExternalSystemsAndParts)
     Structure::component(p, 4, "S");
     Structure::component(p, 7, "X");
     Structure::controller(Structure::project("Other"), "Elsewhere");
-    Inspect::exec(QString("UPDATE components SET id_stride_dfd = 4 WHERE id = %1").arg(a));
+    RawDb::exec(QString("UPDATE components SET id_stride_dfd = 4 WHERE id = %1").arg(a));
 
     QStringList elements;
     for (const Component_small& e : DB_Components::select_dfd_elements(p))

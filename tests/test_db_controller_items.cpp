@@ -10,7 +10,7 @@
 #include "Database/safety/DB_Variables.h"
 #include "Database/safety/DB_Variables_Values.h"
 #include "support/FixtureRows.h"
-#include "support/Inspect.h"
+#include "support/RawDb.h"
 #include "support/Workdir.h"
 
 #include <functional>
@@ -88,7 +88,7 @@ QStringList with_values(const std::vector<Entry>& entries)
 
 int count(const QString& sql)
 {
-    return Inspect::value(sql).toInt();
+    return RawDb::value(sql).toInt();
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ TEST_F(ControllerItemsTest, ResponsibilityTiesShowTheConstraintsCurrentNumbers)
     DB_Responsibility::update_responsibility(edited);
     EXPECT_EQ(responsibilities_shown(a), QStringList({"R-1 r edited: SSC-2"}))
         << "number and controller stay; the tie to the deleted constraint is written but not shown";
-    EXPECT_EQ(Inspect::rows(QString("SELECT id_responsibility, id_constraint FROM responsibility_ssc ORDER BY id")),
+    EXPECT_EQ(RawDb::rows(QString("SELECT id_responsibility, id_constraint FROM responsibility_ssc ORDER BY id")),
               QStringList({QString("%1|%2").arg(r).arg(sc1), QString("%1|%2").arg(r).arg(sc3)}));
 
     edited.list_of_ssc.clear();
@@ -178,8 +178,8 @@ TEST_F(ControllerItemsTest, CheckReportsResponsibilitiesWithoutAnExistingConstra
         if (cs.reported)
             expected << QString("R-3: %1 (%2)").arg(cs.text, cs.controller == a ? "A" : "B");
     }
-    Inspect::exec(QString("DELETE FROM safety_constraints WHERE id = %1").arg(gone));
-    Inspect::exec(QString("DELETE FROM components WHERE id = %1").arg(gone_controller));
+    RawDb::exec(QString("DELETE FROM safety_constraints WHERE id = %1").arg(gone));
+    RawDb::exec(QString("DELETE FROM components WHERE id = %1").arg(gone_controller));
 
     EXPECT_EQ(DB_Responsibility::check_control_structure(p), expected);
     EXPECT_TRUE(DB_Responsibility::check_control_structure(-1).isEmpty());
@@ -200,7 +200,7 @@ TEST_F(ControllerItemsTest, ActionNamesListTheLinksCarryingThem)
     carry_act(link(a, act_b), x);
     carry_act(link(a, act_c), x);
     carry_act(link(a, gone), z);
-    Inspect::exec(QString("DELETE FROM components WHERE id = %1").arg(gone));
+    RawDb::exec(QString("DELETE FROM components WHERE id = %1").arg(gone));
 
     EXPECT_EQ(DB_Actions_Components::select_name_actions_by_controller(a),
               QStringList({"x (A -> Act B) (A -> Act C)", "bare", "to a deleted end"}));
@@ -293,7 +293,7 @@ TEST_F(ControllerItemsTest, ActionDeletesTakeTheirUnsafeControlActions)
         EXPECT_EQ(names(DB_Actions_Components::select_actions_by_component_and_project(a, p)) +
                       names(DB_Actions_Components::select_actions_by_component_and_project(b, p)),
                   c.actions_left);
-        EXPECT_EQ(Inspect::rows("SELECT a.name FROM saf_uca u JOIN actions_component a ON a.id = u.id_control_action "
+        EXPECT_EQ(RawDb::rows("SELECT a.name FROM saf_uca u JOIN actions_component a ON a.id = u.id_control_action "
                                 "ORDER BY u.id"),
                   c.uca_actions_left);
         const int left = c.uca_actions_left.size();
@@ -304,7 +304,7 @@ TEST_F(ControllerItemsTest, ActionDeletesTakeTheirUnsafeControlActions)
         EXPECT_EQ(count(QString("SELECT count(*) FROM components_links_var WHERE id_link = %1").arg(l)), 2)
             << "carried rows are the caller's";
 
-        Inspect::exec("DELETE FROM actions_component; DELETE FROM saf_uca; DELETE FROM saf_uca_hazard; "
+        RawDb::exec("DELETE FROM actions_component; DELETE FROM saf_uca; DELETE FROM saf_uca_hazard; "
                       "DELETE FROM saf_uca_context; DELETE FROM saf_loss_scenario_req");
     }
 }
@@ -313,10 +313,10 @@ TEST_F(ControllerItemsTest, ActionDeleteByControllerIsAllOrNothing)
 {
     const int x = action(a, "x", p);
     ucas_on(a, x, p);
-    Inspect::exec("CREATE TRIGGER fail BEFORE DELETE ON saf_uca_context BEGIN SELECT RAISE(ABORT, 'injected'); END");
-    const QStringList before = Inspect::dump();
+    RawDb::exec("CREATE TRIGGER fail BEFORE DELETE ON saf_uca_context BEGIN SELECT RAISE(ABORT, 'injected'); END");
+    const QStringList before = RawDb::dump();
     EXPECT_THROW(DB_Actions_Components::delete_by_controller(a), DB::Error);
-    EXPECT_EQ(Inspect::dump(), before);
+    EXPECT_EQ(RawDb::dump(), before);
 }
 
 // ---------------------------------------------------------------------------
@@ -433,7 +433,7 @@ TEST_F(ControllerItemsTest, VariableDeletesAndWhatTheyLeave)
             carry_var(l, var);
         }
         const int u = uca(owner, 1);
-        uca_context(u, v, Inspect::value(QString("SELECT id FROM variables_values WHERE id_variable = %1").arg(v)).toInt());
+        uca_context(u, v, RawDb::value(QString("SELECT id FROM variables_values WHERE id_variable = %1").arg(v)).toInt());
 
         c.remove(v, owner);
 
@@ -457,7 +457,7 @@ TEST_F(ControllerItemsTest, ValuesKeepCreationOrder)
     const int zulu = DB_Variables_Values::insert(Variable_Values(0, v, "zulu", kDate, QString(kEdited)));
     const int alpha = DB_Variables_Values::insert(Variable_Values(0, v, "alpha", kDate, std::nullopt));
     DB_Variables_Values::insert(Variable_Values(0, v, "mike", kDate, std::nullopt));
-    EXPECT_EQ(Inspect::value(QString("SELECT ifnull(edited_date, '<null>') FROM variables_values WHERE id = %1").arg(zulu)),
+    EXPECT_EQ(RawDb::value(QString("SELECT ifnull(edited_date, '<null>') FROM variables_values WHERE id = %1").arg(zulu)),
               "<null>");
 
     DB_Variables_Values::update(Variable_Values(alpha, v, "alpha 2", "", QString(kEdited)));
@@ -468,7 +468,7 @@ TEST_F(ControllerItemsTest, ValuesKeepCreationOrder)
     EXPECT_EQ(shown, QStringList({"alpha 2|" + QString(kEdited), "mike|<null>"}));
 
     DB_Variables::update(Variables(v, 0, 0, "renamed", "", QString(kEdited)));
-    EXPECT_EQ(Inspect::rows(QString("SELECT * FROM variables WHERE id = %1").arg(v)),
+    EXPECT_EQ(RawDb::rows(QString("SELECT * FROM variables WHERE id = %1").arg(v)),
               QStringList(QString("%1|%2|%3|renamed|%4|%5").arg(v).arg(a).arg(p).arg(kDate, kEdited)));
 
     DB_Variables_Values::delete_by_variable(v);
@@ -524,13 +524,13 @@ TEST_F(ControllerItemsTest, PictureSlotsAreReplacedOneAtATime)
     insert_control_srtucture_file(p, "Files\\1_b.jpg", "2024_01_01_00_00_02", 2);
     insert_control_srtucture_file(p, "Files\\1_c.jpeg", "2024_01_01_00_00_03", 3);
     insert_control_srtucture_file(q, "Files\\2_q.png", "2024_01_01_00_00_04", 2);
-    Inspect::exec(QString("INSERT INTO project_files (id_project, identification, file_path, creation_date, order_file) "
+    RawDb::exec(QString("INSERT INTO project_files (id_project, identification, file_path, creation_date, order_file) "
                           "VALUES (%1, 'OTHER', 'Files\\foreign.png', 'x', 2), (%1, 'OTHER', 'Files\\foreign4.png', 'x', 4)")
                       .arg(p));
 
     const int id = insert_control_srtucture_file(p, "Files\\1_d.png", "2024_01_01_00_00_05", 2);
     EXPECT_GT(id, 0);
-    EXPECT_EQ(Inspect::rows(QString("SELECT identification, file_path, creation_date FROM project_files "
+    EXPECT_EQ(RawDb::rows(QString("SELECT identification, file_path, creation_date FROM project_files "
                                     "WHERE id_project = %1 AND order_file = 2 ORDER BY id").arg(p)),
               QStringList({"OTHER|Files\\foreign.png|x", "STPA_2|Files\\1_d.png|2024_01_01_00_00_05"}));
     EXPECT_EQ(select_images_by_project(p, 1), "Files\\1_a.png");
@@ -547,7 +547,7 @@ TEST_F(ControllerItemsTest, PictureSlotsAreReplacedOneAtATime)
     EXPECT_EQ(select_images_by_project(q, 2), "Files\\2_q.png");
 
     // A failed replacement keeps the old picture.
-    Inspect::exec("CREATE TRIGGER fail BEFORE INSERT ON project_files BEGIN SELECT RAISE(ABORT, 'injected'); END");
+    RawDb::exec("CREATE TRIGGER fail BEFORE INSERT ON project_files BEGIN SELECT RAISE(ABORT, 'injected'); END");
     EXPECT_THROW(insert_control_srtucture_file(p, "Files\\1_e.png", "2024", 1), DB::Error);
     EXPECT_EQ(select_images_by_project(p, 1), "Files\\1_a.png");
 }
@@ -557,9 +557,9 @@ TEST_F(ControllerItemsTest, PrioritiesAreWrittenOnlyWhenAskedFor)
     EXPECT_EQ(count("SELECT count(*) FROM saf_priority"), 0) << "the start-up leaves the table empty";
     const auto connection = DB_Saf_Priority::create_connection();
     ASSERT_TRUE(connection);
-    Inspect::exec("INSERT INTO saf_priority (id, name) VALUES (2, 'changed'), (9, 'mine')");
+    RawDb::exec("INSERT INTO saf_priority (id, name) VALUES (2, 'changed'), (9, 'mine')");
     DB_Saf_Priority::insert_priority(*connection);
-    EXPECT_EQ(Inspect::rows("SELECT id, name FROM saf_priority ORDER BY id"),
+    EXPECT_EQ(RawDb::rows("SELECT id, name FROM saf_priority ORDER BY id"),
               QStringList({"1|High", "2|Medium", "3|Low", "9|mine"}));
 }
 
@@ -592,5 +592,5 @@ TEST_F(ControllerItemsTest, HostileTextsAreStoredAndReadBackUnchanged)
         DB_Project_Files::insert_control_srtucture_file(p, text, text, 1);
         EXPECT_EQ(DB_Project_Files::select_images_by_project(p, 1), text);
     }
-    EXPECT_TRUE(Inspect::tables().contains("projects"));
+    EXPECT_TRUE(RawDb::tables().contains("projects"));
 }

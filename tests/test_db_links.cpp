@@ -2,7 +2,7 @@
 // conflict check, STRIDE flows and the empty-link checks.
 #include "Database/DB.h"
 #include "Database/safety/DB_Components_Links.h"
-#include "support/Inspect.h"
+#include "support/RawDb.h"
 #include "support/Structure.h"
 #include "support/Workdir.h"
 
@@ -71,12 +71,12 @@ TEST_F(LinksTest, NewLinksAreDataFlowsOutsideTrustAndMayRepeat)
     const QString query = "SELECT id_component_src, id_component_dst, is_bound_trust, "
                           "id_stride_dfd FROM components_links ORDER BY id";
     const QString ends = n(c) + "|" + n(a) + "|";
-    EXPECT_EQ(Inspect::rows(query), QStringList({ends + "0|2", ends + "0|2"}));
+    EXPECT_EQ(RawDb::rows(query), QStringList({ends + "0|2", ends + "0|2"}));
 
     DB_Components_Links::update(first, 1);
-    EXPECT_EQ(Inspect::rows(query), QStringList({ends + "1|2", ends + "0|2"}));
+    EXPECT_EQ(RawDb::rows(query), QStringList({ends + "1|2", ends + "0|2"}));
     DB_Components_Links::update(first, 0);
-    EXPECT_EQ(Inspect::rows(query), QStringList({ends + "0|2", ends + "0|2"}));
+    EXPECT_EQ(RawDb::rows(query), QStringList({ends + "0|2", ends + "0|2"}));
 }
 
 TEST_F(LinksTest, CarriedRowsSetExactlyOneOfActionAndVariable)
@@ -85,7 +85,7 @@ TEST_F(LinksTest, CarriedRowsSetExactlyOneOfActionAndVariable)
     const int var_row = DB_Components_Links::insert_link_var(7, 9);
     const int second_act_row = DB_Components_Links::insert_link_act(5, 3);
     DB_Components_Links::insert_link_act(6, 9);
-    EXPECT_EQ(Inspect::rows(QString("SELECT id_link, id_var, id_act FROM components_links_var "
+    EXPECT_EQ(RawDb::rows(QString("SELECT id_link, id_var, id_act FROM components_links_var "
                                     "WHERE id IN (%1, %2)")
                                 .arg(act_row)
                                 .arg(var_row)),
@@ -106,10 +106,10 @@ TEST_F(LinksTest, CarriedRowsSetExactlyOneOfActionAndVariable)
     EXPECT_TRUE(DB_Components_Links::select_act_link(7).empty());
 
     DB_Components_Links::delete_link_act(5);
-    EXPECT_EQ(Inspect::rows("SELECT id_var, id_act FROM components_links_var ORDER BY id"),
+    EXPECT_EQ(RawDb::rows("SELECT id_var, id_act FROM components_links_var ORDER BY id"),
               QStringList({"7|<null>", "<null>|6"}));
     DB_Components_Links::delete_link_var(7);
-    EXPECT_EQ(Inspect::rows("SELECT id_act FROM components_links_var"), QStringList("6"));
+    EXPECT_EQ(RawDb::rows("SELECT id_act FROM components_links_var"), QStringList("6"));
 }
 
 TEST_F(LinksTest, LinkDeletesTakeTheirCarriedRowsAndNothingElse)
@@ -131,17 +131,17 @@ TEST_F(LinksTest, LinkDeletesTakeTheirCarriedRowsAndNothingElse)
     const int kept = Structure::carry_var(da, speed);
 
     DB_Components_Links::delete_(Component_Link(ca, c, a));
-    EXPECT_EQ(Inspect::rows("SELECT id FROM components_links ORDER BY id"),
+    EXPECT_EQ(RawDb::rows("SELECT id FROM components_links ORDER BY id"),
               QStringList({n(sc), n(sd), n(da)}));
-    EXPECT_EQ(Inspect::value("SELECT count(*) FROM components_links_var WHERE id_link = " + n(ca)),
+    EXPECT_EQ(RawDb::value("SELECT count(*) FROM components_links_var WHERE id_link = " + n(ca)),
               "0");
     // What rode on the link still belongs to its controller.
-    EXPECT_EQ(Inspect::value("SELECT count(*) FROM actions_component"), "1");
+    EXPECT_EQ(RawDb::value("SELECT count(*) FROM actions_component"), "1");
 
     DB_Components_Links::delete_by_src_dst(s);
-    EXPECT_EQ(Inspect::rows("SELECT id FROM components_links"), QStringList(n(da)));
-    EXPECT_EQ(Inspect::rows("SELECT id FROM components_links_var"), QStringList(n(kept)));
-    EXPECT_EQ(Inspect::value("SELECT count(*) FROM variables"), "2");
+    EXPECT_EQ(RawDb::rows("SELECT id FROM components_links"), QStringList(n(da)));
+    EXPECT_EQ(RawDb::rows("SELECT id FROM components_links_var"), QStringList(n(kept)));
+    EXPECT_EQ(RawDb::value("SELECT count(*) FROM variables"), "2");
 }
 
 TEST_F(LinksTest, LinkDeletesAreAllOrNothing)
@@ -150,7 +150,7 @@ TEST_F(LinksTest, LinkDeletesAreAllOrNothing)
     const int a = Structure::component(p, 2, "A");
     const int ca = Structure::link(c, a);
     Structure::carry_act(ca, Structure::action(c, "Open", p));
-    Inspect::exec("CREATE TRIGGER injected BEFORE DELETE ON components_links "
+    RawDb::exec("CREATE TRIGGER injected BEFORE DELETE ON components_links "
                   "BEGIN SELECT RAISE(ABORT, 'injected'); END");
 
     struct Case { const char* label; std::function<void()> run; };
@@ -160,9 +160,9 @@ TEST_F(LinksTest, LinkDeletesAreAllOrNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const QStringList before = Inspect::dump();
+        const QStringList before = RawDb::dump();
         EXPECT_THROW(c.run(), DB::Error);
-        EXPECT_EQ(Inspect::dump(), before);
+        EXPECT_EQ(RawDb::dump(), before);
     }
 }
 
@@ -238,7 +238,7 @@ TEST_F(LinksTest, LinkByIdOnlyWhenItCarriesSomethingAndBothEndsExist)
     EXPECT_EQ(link->id_component_dst, a);
     EXPECT_EQ(link->name_src + " -> " + link->name_dst, "C -> A");
 
-    Inspect::exec("DELETE FROM components WHERE id = " + n(a));
+    RawDb::exec("DELETE FROM components WHERE id = " + n(a));
     EXPECT_FALSE(DB_Components_Links::get_by_id(ca));
     EXPECT_FALSE(DB_Components_Links::get_by_id(ca + 100));
 }
@@ -315,9 +315,9 @@ TEST_F(LinksTest, FlowsOfAControllerInTheirFiveGroups)
     const int xe2 = link(x, e2);  // only actions: a flow of group 4, not 3
     carry_act(xe2, action(x, "Ping", p));
     link(x, a2);  // empty: no flow
-    Inspect::exec(QString("UPDATE components_links SET is_bound_trust = 1 WHERE id = %1").arg(sx));
-    Inspect::exec(QString("UPDATE components SET id_stride_dfd = 1 WHERE id = %1").arg(s));
-    Inspect::exec(QString("UPDATE components SET id_stride_dfd = 4 WHERE id = %1").arg(x));
+    RawDb::exec(QString("UPDATE components_links SET is_bound_trust = 1 WHERE id = %1").arg(sx));
+    RawDb::exec(QString("UPDATE components SET id_stride_dfd = 1 WHERE id = %1").arg(s));
+    RawDb::exec(QString("UPDATE components SET id_stride_dfd = 4 WHERE id = %1").arg(x));
 
     const std::vector<Component_Link_Stride> flows = DB_Components_Links::select_links_stride(x);
     EXPECT_EQ(flow_lines(flows),
@@ -410,7 +410,7 @@ TEST_F(LinksTest, EmptyLinksArePhysicalOrWarned)
         {s, c1, false, true},  {t, s, true, false},   {t, c1, false, false},
     };
     const auto name = [](int id) {
-        return Inspect::value("SELECT name FROM components WHERE id = " + n(id));
+        return RawDb::value("SELECT name FROM components WHERE id = " + n(id));
     };
     QStringList physical;
     QString warning = "Link without control action or feedback\n";

@@ -12,7 +12,7 @@
 #include "Database/security/DB_Sec_Stride_Requirement.h"
 #include "Tools/Stdout.h"
 #include "support/AnalysisRows.h"
-#include "support/Inspect.h"
+#include "support/RawDb.h"
 #include "support/Workdir.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +80,7 @@ void check_family(const Family<Record>& f)
 
     EXPECT_EQ(f.update(m1, "changed"), 0);
     f.remove(s1);
-    EXPECT_EQ(Inspect::rows(QString("SELECT requirement, id_component, id_resource FROM %1 "
+    EXPECT_EQ(RawDb::rows(QString("SELECT requirement, id_component, id_resource FROM %1 "
                                     "WHERE id IN (%2, %3, %4) ORDER BY id")
                                 .arg(f.table)
                                 .arg(m1)
@@ -89,7 +89,7 @@ void check_family(const Family<Record>& f)
               (QStringList{QString("changed|%1|3").arg(c), QString("more memory|%1|3").arg(c)}));
 
     // An error while reading the rows reaches the caller.
-    Inspect::exec("DROP TABLE pef_resource");
+    RawDb::exec("DROP TABLE pef_resource");
     DB::Scope scope;
     EXPECT_THROW(f.by_resource(scope, owner, DB_ID_MEMORY), DB::Error);
 }
@@ -158,9 +158,9 @@ TEST(DbPerformance, InsertFailuresArePrintedAndGiveNoValue)
         const std::optional<int> first = c.insert();
         ASSERT_TRUE(first.has_value());
         EXPECT_GT(*first, 0);
-        EXPECT_EQ(Inspect::value(QString("SELECT count(*) FROM %1").arg(c.table)), "1");
+        EXPECT_EQ(RawDb::value(QString("SELECT count(*) FROM %1").arg(c.table)), "1");
 
-        Inspect::exec(QString("DROP TABLE %1").arg(c.table));
+        RawDb::exec(QString("DROP TABLE %1").arg(c.table));
         QStringList printed;
         Stdout::set_sink([&](const QString& line) { printed << line; });
         const std::optional<int> failed = c.insert();
@@ -207,7 +207,7 @@ TEST(DbPerformance, SecurityRequirementsOfAControllerByPriority)
     k.recommend(k.doomed, k.a, DB_ID_HIGH);
     k.recommend(k.doomed, -1, DB_ID_HIGH);
     k.recommend(k.ax, k.x, DB_ID_HIGH);  // about the actuator
-    Inspect::exec(QString("DELETE FROM components_links WHERE id = %1").arg(k.doomed));
+    RawDb::exec(QString("DELETE FROM components_links WHERE id = %1").arg(k.doomed));
 
     struct Case { const char* name; int controller; int priority; std::vector<int> ids; };
     const Case cases[] = {
@@ -286,7 +286,7 @@ TEST(DbPerformance, SecurityRequirementsOfAControllerOnOneResource)
         EXPECT_EQ(read, c.expected);
     }
 
-    Inspect::exec("DROP TABLE pef_resource");
+    RawDb::exec("DROP TABLE pef_resource");
     EXPECT_THROW(DB_Sec_Pef_Requirement::select_by_controller_resource(k.a, DB_ID_MEMORY),
                  DB::Error);
 }
@@ -306,7 +306,7 @@ TEST(DbPerformance, BusinessRequirementsAndTheirResourceRows)
     insert_to_db("Other controller", "", b, p, "");
     insert_to_db("Other project", "", a, q, "");
     insert_to_db("Controller gone", "", gone, p, "");
-    Inspect::exec(QString("DELETE FROM components WHERE id = %1").arg(gone));
+    RawDb::exec(QString("DELETE FROM components WHERE id = %1").arg(gone));
 
     const auto list = DB_Bus_Requirement::load_business_requirement(a, p);
     EXPECT_EQ(ids_of(list), (std::vector<int>{r1, r2, r3}));
@@ -318,7 +318,7 @@ TEST(DbPerformance, BusinessRequirementsAndTheirResourceRows)
     EXPECT_EQ(list.at(0).name_component, "Ctrl A");
     EXPECT_EQ(list.at(0).performance_req, "fast");
     EXPECT_TRUE(list.at(0).list_res.empty());
-    EXPECT_EQ(Inspect::value("SELECT count(*) FROM bus_requirement"), "6");
+    EXPECT_EQ(RawDb::value("SELECT count(*) FROM bus_requirement"), "6");
 
     const int m1 = *DB_Bus_Pef_Requirement::insert_to_db("m1", r1, DB_ID_MEMORY, p, a);
     const int m2 = *DB_Bus_Pef_Requirement::insert_to_db("m2", r1, DB_ID_MEMORY, p, a);
@@ -340,15 +340,15 @@ TEST(DbPerformance, BusinessRequirementsAndTheirResourceRows)
 
     EXPECT_EQ(DB_Bus_Requirement::update(r1, "Cheaper", "", "faster"), 0);
     DB_Bus_Requirement::delete_(r3);
-    EXPECT_EQ(Inspect::rows(QString("SELECT id, requirement, mechanism, performance_req "
+    EXPECT_EQ(RawDb::rows(QString("SELECT id, requirement, mechanism, performance_req "
                                     "FROM bus_requirement WHERE id IN (%1, %2)")
                                 .arg(r1)
                                 .arg(r3)),
               QStringList{QString("%1|Cheaper||faster").arg(r1)});
-    EXPECT_EQ(Inspect::rows("SELECT requirement FROM pef_bus_res_requirement ORDER BY id"),
+    EXPECT_EQ(RawDb::rows("SELECT requirement FROM pef_bus_res_requirement ORDER BY id"),
               (QStringList{"m1", "m2", "s"}));
 
-    Inspect::exec("DROP TABLE pef_resource");
+    RawDb::exec("DROP TABLE pef_resource");
     EXPECT_THROW(DB_Bus_Requirement::load_business_requirement_by_resource(a, p, DB_ID_MEMORY),
                  DB::Error);
 }

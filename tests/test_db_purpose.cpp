@@ -8,7 +8,7 @@
 #include "Database/safety/DB_Projects.h"
 #include "Database/safety/DB_Safety_Constraints.h"
 #include "support/FixtureRows.h"
-#include "support/Inspect.h"
+#include "support/RawDb.h"
 #include "support/Workdir.h"
 
 #include <functional>
@@ -140,7 +140,7 @@ QStringList constraints_shown(int project)
 
 TEST_F(PurposeTest, ProjectsAreListedByNameInByteOrder)
 {
-    Inspect::exec("DELETE FROM projects");
+    RawDb::exec("DELETE FROM projects");
     for (const char* name : {"beta", "alpha", "Beta", "alpha"})
         DB_Projects::insert_to_projects(Project(0, name, QString("about %1").arg(name), kDate, QString(kEdited)));
 
@@ -241,7 +241,7 @@ std::map<QString, QStringList> rows_of(const QStringList& tables)
 {
     std::map<QString, QStringList> rows;
     for (const QString& table : tables)
-        rows[table] = Inspect::rows("SELECT * FROM " + table + " ORDER BY id");
+        rows[table] = RawDb::rows("SELECT * FROM " + table + " ORDER BY id");
     return rows;
 }
 
@@ -250,10 +250,10 @@ std::map<QString, QStringList> rows_of(const QStringList& tables)
 TEST_F(PurposeTest, ProjectDeleteEmptiesItsTablesAndLeavesTheRest)
 {
     // The project's own row comes back only after the snapshot of the other's rows.
-    Inspect::exec(QString("DELETE FROM projects WHERE id = %1").arg(project));
+    RawDb::exec(QString("DELETE FROM projects WHERE id = %1").arg(project));
     populate(other);
     const auto only_other = rows_of(kEmptiedByDelete);
-    Inspect::exec(QString("INSERT INTO projects (id, name, begin_date) VALUES (%1, 'P', '%2')").arg(project).arg(kDate));
+    RawDb::exec(QString("INSERT INTO projects (id, name, begin_date) VALUES (%1, 'P', '%2')").arg(project).arg(kDate));
     populate(project);
     const auto before_emptied = rows_of(kEmptiedByDelete);
     const auto before_left = rows_of(kLeftByDelete);
@@ -277,9 +277,9 @@ TEST_F(PurposeTest, ProjectDeleteEmptiesItsTablesAndLeavesTheRest)
 TEST_F(PurposeTest, ProjectDeleteOfAnUnknownIdChangesNothing)
 {
     populate(project);
-    const QStringList before = Inspect::dump();
+    const QStringList before = RawDb::dump();
     DB_Projects::delete_(project + 100);
-    EXPECT_EQ(Inspect::dump(), before);
+    EXPECT_EQ(RawDb::dump(), before);
 }
 
 // ---------------------------------------------------------------------------
@@ -337,12 +337,12 @@ TEST_F(PurposeTest, UpdateChangesTextAndEditedDateOnly)
         SCOPED_TRACE(m->name);
         const int id = m->insert(project, 1, "old");
         const QString row = QString("SELECT * FROM %1 WHERE id = %2").arg(m->table).arg(id);
-        EXPECT_EQ(Inspect::rows(row),
+        EXPECT_EQ(RawDb::rows(row),
                   QStringList(QString("%1|%2|1|old|%3|<null>").arg(id).arg(project).arg(kDate)))
             << "the insert writes no edited date";
 
         m->update(id, "new");
-        EXPECT_EQ(Inspect::rows(row),
+        EXPECT_EQ(RawDb::rows(row),
                   QStringList(QString("%1|%2|1|new|%3|%4").arg(id).arg(project).arg(kDate, kEdited)));
         m->remove(id, project);
     }
@@ -358,7 +358,7 @@ TEST_F(PurposeTest, HazardLinksShowTheLossesCurrentNumbers)
     const int l3 = kLosses.insert(project, 3, "l3");
     const int h = add_hazard(project, "h", {l3, l1});
 
-    EXPECT_EQ(Inspect::rows(QString("SELECT id_project, id_hazard, id_loss FROM hazards_losses ORDER BY id")),
+    EXPECT_EQ(RawDb::rows(QString("SELECT id_project, id_hazard, id_loss FROM hazards_losses ORDER BY id")),
               QStringList({QString("%1|%2|%3").arg(project).arg(h).arg(l3),
                            QString("%1|%2|%3").arg(project).arg(h).arg(l1)}))
         << "links take the new hazard's row id";
@@ -366,17 +366,17 @@ TEST_F(PurposeTest, HazardLinksShowTheLossesCurrentNumbers)
 
     kLosses.remove(l1, project);
     EXPECT_EQ(hazards_shown(project), QStringList({"H-1 h: L-2"}));
-    EXPECT_EQ(Inspect::value("SELECT count(*) FROM hazards_losses"), "2") << "the link to l1 stays";
+    EXPECT_EQ(RawDb::value("SELECT count(*) FROM hazards_losses"), "2") << "the link to l1 stays";
 
     Hazard edited(h, project, 1, "h edited", kDate, QString(kEdited), 0, {Hazard_Loss(0, project, h, l2)});
     DB_Hazards::update_hazard(edited);
     EXPECT_EQ(hazards_shown(project), QStringList({"H-1 h edited: L-1"}));
-    EXPECT_EQ(Inspect::value("SELECT count(*) FROM hazards_losses"), "1");
+    EXPECT_EQ(RawDb::value("SELECT count(*) FROM hazards_losses"), "1");
 
     edited.list_of_loss.clear();
     DB_Hazards::update_hazard(edited);
     EXPECT_EQ(hazards_shown(project), QStringList({"H-1 h edited:"}));
-    EXPECT_EQ(Inspect::value("SELECT count(*) FROM hazards_losses"), "0");
+    EXPECT_EQ(RawDb::value("SELECT count(*) FROM hazards_losses"), "0");
 }
 
 TEST_F(PurposeTest, HazardDeleteRenumbersAndConstraintsFollow)
@@ -397,8 +397,8 @@ TEST_F(PurposeTest, HazardDeleteRenumbersAndConstraintsFollow)
     EXPECT_EQ(constraints_shown(project), QStringList({"SSC-1 both: H-2", "SSC-2 only first:"}));
     EXPECT_EQ(hazards_shown(other), QStringList({"H-1 elsewhere:"}))
         << "the other project is renumbered only by its own inserts";
-    EXPECT_EQ(Inspect::value(QString("SELECT count(*) FROM hazards_losses WHERE id_hazard = %1").arg(h1)), "0");
-    EXPECT_EQ(Inspect::value(QString("SELECT count(*) FROM safety_constraints_hazards WHERE id_hazard = %1").arg(h1)),
+    EXPECT_EQ(RawDb::value(QString("SELECT count(*) FROM hazards_losses WHERE id_hazard = %1").arg(h1)), "0");
+    EXPECT_EQ(RawDb::value(QString("SELECT count(*) FROM safety_constraints_hazards WHERE id_hazard = %1").arg(h1)),
               "2")
         << "constraint links to a deleted hazard stay";
 }
@@ -413,7 +413,7 @@ TEST_F(PurposeTest, ConstraintsKeepTheCallersNumberUntilADelete)
 
     DB_Safety_Constraints::delete_safety_constraints(Safety_Constraint(first, project, 5, "", "", std::nullopt));
     EXPECT_EQ(constraints_shown(project), QStringList({"SSC-1 second: H-1", "SSC-2 third:"}));
-    EXPECT_EQ(Inspect::value(QString("SELECT count(*) FROM safety_constraints_hazards WHERE id_constraint = %1")
+    EXPECT_EQ(RawDb::value(QString("SELECT count(*) FROM safety_constraints_hazards WHERE id_constraint = %1")
                                  .arg(first)),
               "0");
 }
@@ -433,9 +433,9 @@ TEST_F(PurposeTest, ConstraintUpdateReplacesItsLinks)
     edited.list_of_hazards.clear();
     DB_Safety_Constraints::update_safety_constraints(edited);
     EXPECT_EQ(constraints_shown(project), QStringList({"SSC-1 c edited:", "SSC-2 d: H-1"}));
-    EXPECT_EQ(Inspect::rows("SELECT id_constraint FROM safety_constraints_hazards"),
+    EXPECT_EQ(RawDb::rows("SELECT id_constraint FROM safety_constraints_hazards"),
               QStringList(QString::number(untouched)));
-    EXPECT_EQ(Inspect::value(QString("SELECT edited_date FROM safety_constraints WHERE id = %1").arg(c)), kEdited);
+    EXPECT_EQ(RawDb::value(QString("SELECT edited_date FROM safety_constraints WHERE id = %1").arg(c)), kEdited);
 }
 
 // Rows left behind by deletes must never attach to a row inserted later.
@@ -507,11 +507,11 @@ TEST_F(PurposeTest, CompoundWritesAreAllOrNothing)
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.name);
-        Inspect::exec(QString("CREATE TRIGGER fail %1 BEGIN SELECT RAISE(ABORT, 'injected'); END").arg(cs.trigger));
-        const QStringList before = Inspect::dump();
+        RawDb::exec(QString("CREATE TRIGGER fail %1 BEGIN SELECT RAISE(ABORT, 'injected'); END").arg(cs.trigger));
+        const QStringList before = RawDb::dump();
         EXPECT_THROW(cs.write(), DB::Error);
-        EXPECT_EQ(Inspect::dump(), before);
-        Inspect::exec("DROP TRIGGER fail");
+        EXPECT_EQ(RawDb::dump(), before);
+        RawDb::exec("DROP TRIGGER fail");
     }
 }
 
@@ -547,5 +547,5 @@ TEST_F(PurposeTest, HostileTextsAreStoredAndReadBackUnchanged)
         add_constraint(p, text, {}, 1);
         EXPECT_EQ(DB_Safety_Constraints::select_all_safety_constraints_by_project(p).at(0).description, text);
     }
-    EXPECT_TRUE(Inspect::tables().contains("projects"));
+    EXPECT_TRUE(RawDb::tables().contains("projects"));
 }

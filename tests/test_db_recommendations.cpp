@@ -7,7 +7,7 @@
 #include "Database/safety/DB_Loss_Scenario_Req.h"
 #include "Database/safety/DB_UCA.h"
 #include "support/AnalysisRows.h"
-#include "support/Inspect.h"
+#include "support/RawDb.h"
 #include "support/Workdir.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +78,7 @@ TEST(DbRecommendations, CauseAndRecommendationAreStoredWhiteSpaceCollapsed)
 
         // The update collapses the same way.
         DB_Loss_Scenario_Req::update(id, "x " + k.typed, k.typed + " y", "", "");
-        EXPECT_EQ(Inspect::rows(QString("SELECT cause, requirement FROM saf_loss_scenario_req "
+        EXPECT_EQ(RawDb::rows(QString("SELECT cause, requirement FROM saf_loss_scenario_req "
                                         "WHERE id = %1")
                                     .arg(id)),
                   QStringList{(k.stored.isEmpty() ? "x" : "x " + k.stored) + "|" +
@@ -114,7 +114,7 @@ TEST(DbRecommendations, MechanismClassificationAndPerformanceTextsStayAsPassed)
     const QString mechanism = "  line one\n\tline two  ";
     const int id = DB_Loss_Scenario_Req::insert(record(c, id_uca, project, c, c, c, "R", "C",
                                                        mechanism, "Control path"));
-    EXPECT_EQ(Inspect::rows("SELECT mechanism, classification, performance_req, id_priority "
+    EXPECT_EQ(RawDb::rows("SELECT mechanism, classification, performance_req, id_priority "
                             "FROM saf_loss_scenario_req"),
               QStringList{mechanism + "|Control path||1"});
 
@@ -151,8 +151,8 @@ TEST(DbRecommendations, ReadsJoinFilterAndKeepCreationOrder)
     const int r6 = insert(record(c, np, q, c, c, a));  // other project
     const int r7 = insert(record(c, lost, p, c, c, a));  // its UCA deleted below
     const int r8 = insert(record(c2, ptl, p, c2, c2, a));
-    Inspect::exec(QString("DELETE FROM components WHERE id = %1").arg(x));
-    Inspect::exec(QString("DELETE FROM saf_uca WHERE id = %1").arg(lost));
+    RawDb::exec(QString("DELETE FROM components WHERE id = %1").arg(x));
+    RawDb::exec(QString("DELETE FROM saf_uca WHERE id = %1").arg(lost));
 
     using namespace DB_Loss_Scenario_Req;
     struct Case { const char* name; std::vector<Loss_Scenario_Req> read; std::vector<int> ids; };
@@ -249,7 +249,7 @@ TEST(DbRecommendations, PerResourceReadAttachesOnlyThatResourcesRows)
     EXPECT_EQ(row.res_name, "Memory");
 
     // A failing row read is an error of the whole read, not a shorter list.
-    Inspect::exec("DROP TABLE pef_resource");
+    RawDb::exec("DROP TABLE pef_resource");
     EXPECT_THROW(DB_Loss_Scenario_Req::select_requirements_by_controller_resource(c, DB_ID_MEMORY),
                  DB::Error);
 }
@@ -267,9 +267,9 @@ TEST(DbRecommendations, DeleteByIdTakesItsResourceRowsWithIt)
     DB_Saf_Pef_Requirement::insert_to_db("c", kept, Constant::DB_ID_MEMORY, p, c);
 
     DB_Loss_Scenario_Req::delete_by_id(gone);
-    EXPECT_EQ(Inspect::rows("SELECT id FROM saf_loss_scenario_req"),
+    EXPECT_EQ(RawDb::rows("SELECT id FROM saf_loss_scenario_req"),
               QStringList{QString::number(kept)});
-    EXPECT_EQ(Inspect::rows("SELECT requirement, id_saf_requirement FROM pef_saf_res_requirement"),
+    EXPECT_EQ(RawDb::rows("SELECT requirement, id_saf_requirement FROM pef_saf_res_requirement"),
               QStringList{"c|" + QString::number(kept)});
 
     // Ids never come back, so left-over rows never attach to a new one.

@@ -9,7 +9,7 @@
 #include "Database/security/DB_Sec_Stride_Requirement_Import.h"
 #include "Tools/Stdout.h"
 #include "support/AnalysisRows.h"
-#include "support/Inspect.h"
+#include "support/RawDb.h"
 #include "support/Workdir.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +44,7 @@ std::vector<int> ids_of(const std::vector<Stride_Requirement>& list)
 
 void add_import(int link, int requirement)
 {
-    Inspect::exec(QString("INSERT INTO sec_stride_requirement_import (id_link, id_req_imported) "
+    RawDb::exec(QString("INSERT INTO sec_stride_requirement_import (id_link, id_req_imported) "
                           "VALUES (%1, %2)")
                       .arg(link)
                       .arg(requirement));
@@ -78,7 +78,7 @@ TEST(DbSecurity, RecommendationsOfALinkComponentsFirstThenTheLinksOwnByCategory)
     recommend(f, f.ba, f.a, DB_ID_SPOOFING);       // another link
     recommend(f, f.ab, gone, DB_ID_SPOOFING);      // its component is deleted below
     recommend(f, f.ab, -1, DB_ID_SPOOFING, 9);     // no such priority
-    Inspect::exec(QString("DELETE FROM components WHERE id = %1").arg(gone));
+    RawDb::exec(QString("DELETE FROM components WHERE id = %1").arg(gone));
 
     const auto read = DB_Sec_Stride_Requirement::select_by_id_link(f.ab);
     EXPECT_EQ(ids_of(read), (std::vector<int>{s4, s1, s3, s2, s5}));
@@ -109,14 +109,14 @@ TEST(DbSecurity, RecommendationsOfALinkComponentsFirstThenTheLinksOwnByCategory)
     EXPECT_EQ(own.name_priority, "Medium");
     EXPECT_EQ(own.name_dfd, "Data flow");
     EXPECT_FALSE(own.is_component);
-    EXPECT_EQ(Inspect::value(QString("SELECT ifnull(id_component, '<null>') "
+    EXPECT_EQ(RawDb::value(QString("SELECT ifnull(id_component, '<null>') "
                                      "FROM sec_stride_requirement WHERE id = %1")
                                  .arg(s2)),
               "<null>");
 
     // Once an end of the link is gone, the link's own recommendations stay
     // listed with an empty label; those of the gone component drop out.
-    Inspect::exec(QString("DELETE FROM components WHERE id = %1").arg(f.b));
+    RawDb::exec(QString("DELETE FROM components WHERE id = %1").arg(f.b));
     const auto after = DB_Sec_Stride_Requirement::select_by_id_link(f.ab);
     EXPECT_EQ(ids_of(after), (std::vector<int>{s1, s2, s5}));
     EXPECT_EQ(after.at(1).name_comp_link, "");
@@ -165,7 +165,7 @@ TEST(DbSecurity, UpdateStoresTheEditedColumnsOnly)
     EXPECT_EQ(DB_Sec_Stride_Requirement::update(id, "T2", "D2", "J2", "M2", Constant::DB_ID_LOW, "",
                                                 "fast"),
               0);
-    EXPECT_EQ(Inspect::rows(QString("SELECT title, description, justification, mechanism, "
+    EXPECT_EQ(RawDb::rows(QString("SELECT title, description, justification, mechanism, "
                                     "id_priority, ifnull(id_component, '<null>'), id_link, id_dfd, "
                                     "id_stride, id_project, control, performance_req "
                                     "FROM sec_stride_requirement WHERE id = %1")
@@ -192,11 +192,11 @@ TEST(DbSecurity, DeleteTakesImportAndResourceRowsOfTheRecommendation)
     add_import(f.ab, kept);  // names its link, reuses another
 
     DB_Sec_Stride_Requirement::delete_(gone);
-    EXPECT_EQ(Inspect::rows("SELECT id FROM sec_stride_requirement"),
+    EXPECT_EQ(RawDb::rows("SELECT id FROM sec_stride_requirement"),
               QStringList{QString::number(kept)});
-    EXPECT_EQ(Inspect::rows("SELECT requirement FROM pef_sec_res_requirement"),
+    EXPECT_EQ(RawDb::rows("SELECT requirement FROM pef_sec_res_requirement"),
               QStringList{"kept"});
-    EXPECT_EQ(Inspect::rows("SELECT id_link, id_req_imported FROM sec_stride_requirement_import"),
+    EXPECT_EQ(RawDb::rows("SELECT id_link, id_req_imported FROM sec_stride_requirement_import"),
               QStringList{QString("%1|%2").arg(f.ab).arg(kept)});
 }
 
@@ -217,7 +217,7 @@ TEST(DbSecurity, ImportTextsNameTheReusingLinks)
     add_import(f.ba, r);
     add_import(doomed, r);
     add_import(f.ba, other);
-    Inspect::exec(QString("DELETE FROM components_links WHERE id = %1").arg(doomed));
+    RawDb::exec(QString("DELETE FROM components_links WHERE id = %1").arg(doomed));
 
     EXPECT_EQ(select_links_with_id_req(r),
               "Controller A -> Actuator B\nSensor C -> Controller A\nActuator B -> Controller A");
@@ -237,7 +237,7 @@ TEST(DbSecurity, InsertFailureIsPrintedAndGivesNoValue)
 {
     DatabaseWorkdir dir;
     const Flows f;
-    Inspect::exec("DROP TABLE sec_stride_requirement");
+    RawDb::exec("DROP TABLE sec_stride_requirement");
     QStringList printed;
     Stdout::set_sink([&](const QString& line) { printed << line; });
     const std::optional<int> id = DB_Sec_Stride_Requirement::insert_to_db(

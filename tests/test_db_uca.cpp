@@ -4,7 +4,7 @@
 #include "Database/safety/DB_Loss_Scenario_Req.h"
 #include "Database/safety/DB_UCA.h"
 #include "support/AnalysisRows.h"
-#include "support/Inspect.h"
+#include "support/RawDb.h"
 #include "support/Workdir.h"
 
 #include <gtest/gtest.h>
@@ -86,15 +86,15 @@ QStringList rows_of_uca(int id)
 {
     QStringList rows;
     const QString n = QString::number(id);
-    rows << Inspect::rows("SELECT id_controller, id_uca_type, id_control_action, order_analysis, "
+    rows << RawDb::rows("SELECT id_controller, id_uca_type, id_control_action, order_analysis, "
                           "uca_origin, is_hazardous, ifnull(description, '<null>') "
                           "FROM saf_uca WHERE id = " + n);
     for (const QString& row :
-         Inspect::rows("SELECT id_variable, id_value FROM saf_uca_context WHERE id_uca = " + n +
+         RawDb::rows("SELECT id_variable, id_value FROM saf_uca_context WHERE id_uca = " + n +
                        " ORDER BY id"))
         rows << "context " + row;
     for (const QString& row :
-         Inspect::rows("SELECT id_hazard FROM saf_uca_hazard WHERE id_uca = " + n + " ORDER BY id"))
+         RawDb::rows("SELECT id_hazard FROM saf_uca_hazard WHERE id_uca = " + n + " ORDER BY id"))
         rows << "hazard " + row;
     return rows;
 }
@@ -167,14 +167,14 @@ TEST(DbUca, InsertThatFailsHalfWayStoresNothing)
 {
     DatabaseWorkdir dir;
     const Structure s;
-    Inspect::exec("CREATE TRIGGER fail BEFORE INSERT ON saf_uca_hazard "
+    RawDb::exec("CREATE TRIGGER fail BEFORE INSERT ON saf_uca_hazard "
                   "WHEN new.id_hazard = " + QString::number(s.h2) +
                   " BEGIN SELECT RAISE(ABORT, 'injected'); END");
-    const QStringList before = Inspect::dump();
+    const QStringList before = RawDb::dump();
     EXPECT_THROW(DB_UCA::insert(s.controller, 4, s.action, {entry(s.speed, {s.high})},
                                 hazards({s.h1, s.h2}), Constant::UCA_RULE, true),
                  DB::Error);
-    EXPECT_EQ(Inspect::dump(), before);
+    EXPECT_EQ(RawDb::dump(), before);
 }
 
 TEST(DbUca, SentenceWithAndWithoutContextAndWithDeletedRows)
@@ -184,7 +184,7 @@ TEST(DbUca, SentenceWithAndWithoutContextAndWithDeletedRows)
         std::function<int(const Structure&)> make;  // returns the UCA id to read
         QString expected;
     };
-    const auto exec = [](const QString& sql) { Inspect::exec(sql); };
+    const auto exec = [](const QString& sql) { RawDb::exec(sql); };
     const auto n = [](int v) { return QString::number(v); };
     const Case cases[] = {
         {"no context", [](const Structure& s) { return rule_uca(s, {}); },
@@ -271,7 +271,7 @@ TEST(DbUca, FilteredReadsByOriginAndFlag)
     }
 
     // A UCA whose control action is gone drops out of both reads.
-    Inspect::exec("DELETE FROM actions_component WHERE id = " + QString::number(other_action));
+    RawDb::exec("DELETE FROM actions_component WHERE id = " + QString::number(other_action));
     EXPECT_EQ(ids_of(DB_UCA::select_all_saf_uca_by_controller_filtering(s.controller, "rule",
                                                                        true)),
               (std::vector<int>{r1, r2}));
@@ -286,8 +286,8 @@ TEST(DbUca, ReadRecordCarriesNamesContextAndCurrentHazards)
                                   {entry(s.speed, {s.low}), entry(s.door, {s.closed})},
                                   hazards({s.h2, h3, s.h1}), Constant::UCA_RULE, true);
     // Renumbering and deleting hazards elsewhere shows in the hazard list.
-    Inspect::exec("DELETE FROM hazards WHERE id = " + QString::number(h3));
-    Inspect::exec("UPDATE hazards SET id_hazard = id_hazard + 10");
+    RawDb::exec("DELETE FROM hazards WHERE id = " + QString::number(h3));
+    RawDb::exec("UPDATE hazards SET id_hazard = id_hazard + 10");
 
     const auto ucas =
         DB_UCA::select_all_saf_uca_by_control_action_filtering(s.action, Constant::UCA_RULE, true);
@@ -380,7 +380,7 @@ TEST(DbUca, DeleteRemovesDependantRowsAndTheIdComesBack)
     recommendation(kept);
     const int rec1 = recommendation(gone);
     const int rec2 = recommendation(gone);
-    Inspect::exec(QString("INSERT INTO pef_saf_res_requirement (requirement, id_saf_requirement, "
+    RawDb::exec(QString("INSERT INTO pef_saf_res_requirement (requirement, id_saf_requirement, "
                           "id_component, id_resource, id_project) VALUES ('r', %1, 1, 3, 1), "
                           "('r', %2, 1, 3, 1)")
                       .arg(rec1)
@@ -391,12 +391,12 @@ TEST(DbUca, DeleteRemovesDependantRowsAndTheIdComesBack)
 
     const QString g = QString::number(gone);
     for (const char* table : {"saf_uca_context", "saf_uca_hazard", "saf_loss_scenario_req"})
-        EXPECT_EQ(Inspect::value(QString("SELECT count(*) FROM %1 WHERE id_uca = %2")
+        EXPECT_EQ(RawDb::value(QString("SELECT count(*) FROM %1 WHERE id_uca = %2")
                                      .arg(table, g)),
                   "0")
             << table;
-    EXPECT_EQ(Inspect::value("SELECT count(*) FROM saf_uca WHERE id = " + g), "0");
-    EXPECT_EQ(Inspect::value("SELECT count(*) FROM pef_saf_res_requirement"), "2");
+    EXPECT_EQ(RawDb::value("SELECT count(*) FROM saf_uca WHERE id = " + g), "0");
+    EXPECT_EQ(RawDb::value("SELECT count(*) FROM pef_saf_res_requirement"), "2");
     EXPECT_EQ(rows_of_uca(kept), kept_rows);
     EXPECT_EQ(DB_Loss_Scenario_Req::select_id_requirement_by_uca(kept).size(), 1u);
 
@@ -419,18 +419,18 @@ TEST(DbUca, DeleteByControlActionIsOneTransaction)
 
     EXPECT_EQ(DB_UCA::select_id_uca_by_control_action(s.action), (std::vector<int>{u1, u2, u3}));
 
-    Inspect::exec("CREATE TRIGGER fail BEFORE DELETE ON saf_uca WHEN old.id = " +
+    RawDb::exec("CREATE TRIGGER fail BEFORE DELETE ON saf_uca WHEN old.id = " +
                   QString::number(u3) + " BEGIN SELECT RAISE(ABORT, 'injected'); END");
-    const QStringList before = Inspect::dump();
+    const QStringList before = RawDb::dump();
     EXPECT_THROW(DB_UCA::delete_by_control_action(s.action), DB::Error);
-    EXPECT_EQ(Inspect::dump(), before);
+    EXPECT_EQ(RawDb::dump(), before);
 
-    Inspect::exec("DROP TRIGGER fail");
+    RawDb::exec("DROP TRIGGER fail");
     DB_UCA::delete_by_control_action(s.action);
     EXPECT_TRUE(DB_UCA::select_id_uca_by_control_action(s.action).empty());
-    EXPECT_EQ(Inspect::value("SELECT count(*) FROM saf_uca_context"), "0");
-    EXPECT_EQ(Inspect::rows("SELECT id FROM saf_uca"), QStringList{QString::number(kept)});
-    EXPECT_EQ(Inspect::rows("SELECT id_uca FROM saf_uca_hazard"),
+    EXPECT_EQ(RawDb::value("SELECT count(*) FROM saf_uca_context"), "0");
+    EXPECT_EQ(RawDb::rows("SELECT id FROM saf_uca"), QStringList{QString::number(kept)});
+    EXPECT_EQ(RawDb::rows("SELECT id_uca FROM saf_uca_hazard"),
               QStringList{QString::number(kept)});
 }
 
@@ -473,6 +473,6 @@ TEST(DbUca, DescriptionTextsStoredAndReadUnchanged)
         ASSERT_EQ(ucas.size(), 1u);
         EXPECT_EQ(ucas.at(0).description, std::optional<QString>(text));
     }
-    EXPECT_EQ(Inspect::value("SELECT typeof(description) FROM saf_uca"), "text");
-    EXPECT_EQ(Inspect::value("SELECT count(*) FROM sqlite_master WHERE name = 'saf_uca'"), "1");
+    EXPECT_EQ(RawDb::value("SELECT typeof(description) FROM saf_uca"), "text");
+    EXPECT_EQ(RawDb::value("SELECT count(*) FROM sqlite_master WHERE name = 'saf_uca'"), "1");
 }

@@ -2,7 +2,7 @@
 // not usable databases.
 #include "Database/DB.h"
 #include "Tools/Stdout.h"
-#include "support/Inspect.h"
+#include "support/RawDb.h"
 #include "support/Workdir.h"
 
 #include <QDir>
@@ -46,7 +46,7 @@ TEST(StartUp, FreshDatabaseHasEveryTableAndReferenceRow)
     const StartUp run = start_up();
     ASSERT_TRUE(run.ok);
 
-    EXPECT_EQ(Inspect::tables(), kTables);
+    EXPECT_EQ(RawDb::tables(), kTables);
     EXPECT_EQ(kTables.size(), 36);
 
     // The ten duplicate-column failures of the additions the creations already declare.
@@ -90,7 +90,7 @@ TEST(StartUp, FreshDatabaseHasEveryTableAndReferenceRow)
         {"SELECT count(*) FROM saf_priority", {"0"}},
     };
     for (const Reference& r : references)
-        EXPECT_EQ(Inspect::rows(r.query), r.rows) << r.query;
+        EXPECT_EQ(RawDb::rows(r.query), r.rows) << r.query;
 }
 
 TEST(StartUp, FreshDeclarationsOfTellingTables)
@@ -98,23 +98,23 @@ TEST(StartUp, FreshDeclarationsOfTellingTables)
     Workdir dir;
     ASSERT_TRUE(start_up().ok);
 
-    EXPECT_EQ(Inspect::columns("components"),
+    EXPECT_EQ(RawDb::columns("components"),
               QStringList({"id INTEGER", "id_thing INTEGER", "id_project INTEGER", "name TEXT",
                            "begin_date TEXT", "edited_date TEXT", "comp_father INTEGER",
                            "is_external_component INTEGER", "hlc_control INTEGER",
                            "is_human INTEGER", "id_stride_dfd INTEGER"}));
-    EXPECT_EQ(Inspect::columns("components_links"),
+    EXPECT_EQ(RawDb::columns("components_links"),
               QStringList({"id INTEGER", "id_component_src INTEGER", "id_component_dst INTEGER",
                            "is_bound_trust INTEGER", "id_stride_dfd INTEGER"}));
-    EXPECT_EQ(Inspect::columns("sec_stride_requirement"),
+    EXPECT_EQ(RawDb::columns("sec_stride_requirement"),
               QStringList({"id INTEGER", "title TEXT", "description TEXT", "justification TEXT",
                            "id_priority INTEGER", "id_component INTEGER", "id_link INTEGER",
                            "id_dfd INTEGER", "id_stride INTEGER", "id_project INTEGER",
                            "mechanism TEXT", "control TEXT", "performance_req TEXT"}));
-    EXPECT_EQ(Inspect::columns("saf_uca").last(), "description TEXT");
+    EXPECT_EQ(RawDb::columns("saf_uca").last(), "description TEXT");
 
     // Which tables hand ids out once (AUTOINCREMENT) is part of the format.
-    const QString sql = Inspect::value("SELECT group_concat(name, ' ') FROM (SELECT name FROM "
+    const QString sql = RawDb::value("SELECT group_concat(name, ' ') FROM (SELECT name FROM "
                                        "sqlite_master WHERE type = 'table' AND sql LIKE "
                                        "'%AUTOINCREMENT%' ORDER BY name)");
     for (const char* plain_key : {"things", "components_links_var", "saf_uca", "saf_uca_hazard",
@@ -124,7 +124,7 @@ TEST(StartUp, FreshDeclarationsOfTellingTables)
         EXPECT_TRUE(sql.split(' ').contains(auto_key)) << auto_key;
 
     // Declared, never enforced.
-    EXPECT_EQ(Inspect::value("SELECT \"table\" FROM pragma_foreign_key_list('bus_requirement') "
+    EXPECT_EQ(RawDb::value("SELECT \"table\" FROM pragma_foreign_key_list('bus_requirement') "
                              "WHERE \"from\" = 'id_project'"),
               "project");
 }
@@ -133,28 +133,28 @@ TEST(StartUp, SecondStartChangesNothing)
 {
     Workdir dir;
     ASSERT_TRUE(start_up().ok);
-    Inspect::exec("INSERT INTO projects (name, description, begin_date) VALUES ('P', '', 'x')");
-    const QStringList before = Inspect::dump();
+    RawDb::exec("INSERT INTO projects (name, description, begin_date) VALUES ('P', '', 'x')");
+    const QStringList before = RawDb::dump();
 
     const StartUp again = start_up();
     ASSERT_TRUE(again.ok);
     EXPECT_EQ(again.lines.size(), 24) << again.lines.join("\n").toStdString();
     EXPECT_EQ(again.lines.filter(QRegExp("^table \\w+ already exists")).size(), 10);
     EXPECT_EQ(again.lines.filter("duplicate column name: ").size(), 14);
-    EXPECT_EQ(Inspect::dump(), before);
+    EXPECT_EQ(RawDb::dump(), before);
 }
 
 TEST(StartUp, ReferenceRowsAreRestoredAndForeignRowsKept)
 {
     Workdir dir;
     ASSERT_TRUE(start_up().ok);
-    Inspect::exec("UPDATE sec_stride_priority SET name = 'Urgent' WHERE id = 1; "
+    RawDb::exec("UPDATE sec_stride_priority SET name = 'Urgent' WHERE id = 1; "
                   "INSERT INTO sec_stride_priority (id, name) VALUES (9, 'Mine'); "
                   "DELETE FROM actions WHERE id = 4");
     ASSERT_TRUE(start_up().ok);
-    EXPECT_EQ(Inspect::rows("SELECT id, name FROM sec_stride_priority ORDER BY id"),
+    EXPECT_EQ(RawDb::rows("SELECT id, name FROM sec_stride_priority ORDER BY id"),
               QStringList({"1|High", "2|Medium", "3|Low", "9|Mine"}));
-    EXPECT_EQ(Inspect::value("SELECT group_concat(id) FROM actions"), "1,2,3,4,5,6");
+    EXPECT_EQ(RawDb::value("SELECT group_concat(id) FROM actions"), "1,2,3,4,5,6");
 }
 
 TEST(StartUp, OlderDatabaseGetsMissingColumnsAndKeepsRows)
@@ -162,7 +162,7 @@ TEST(StartUp, OlderDatabaseGetsMissingColumnsAndKeepsRows)
     Workdir dir;
     // An earlier version's tables: components with its first nine columns,
     // saf_uca without its description.
-    Inspect::exec(
+    RawDb::exec(
         "CREATE TABLE components (id INTEGER PRIMARY KEY AUTOINCREMENT, id_thing INTEGER NOT NULL, "
         "id_project INTEGER NOT NULL, name TEXT NOT NULL, begin_date TEXT NOT NULL, "
         "edited_date TEXT, comp_father INTEGER NOT NULL DEFAULT 0, "
@@ -177,13 +177,13 @@ TEST(StartUp, OlderDatabaseGetsMissingColumnsAndKeepsRows)
 
     const StartUp run = start_up();
     ASSERT_TRUE(run.ok);
-    EXPECT_EQ(Inspect::columns("components").mid(9),
+    EXPECT_EQ(RawDb::columns("components").mid(9),
               QStringList({"is_human INTEGER", "id_stride_dfd INTEGER"}));
-    EXPECT_EQ(Inspect::rows("SELECT id, name, is_human, id_stride_dfd FROM components"),
+    EXPECT_EQ(RawDb::rows("SELECT id, name, is_human, id_stride_dfd FROM components"),
               QStringList({"1|Pump controller|0|<null>"}));
-    EXPECT_EQ(Inspect::columns("saf_uca").last(), "description TEXT ''");
-    EXPECT_EQ(Inspect::value("SELECT description FROM saf_uca"), "<null>");
-    EXPECT_EQ(Inspect::tables().size(), 36);
+    EXPECT_EQ(RawDb::columns("saf_uca").last(), "description TEXT ''");
+    EXPECT_EQ(RawDb::value("SELECT description FROM saf_uca"), "<null>");
+    EXPECT_EQ(RawDb::tables().size(), 36);
 }
 
 // A start that has no usable database file prints why, reports it and

@@ -82,11 +82,21 @@ long long Row::int64(int column) const
     return statement_.getColumn(column).getInt64();
 }
 
+QString from_utf8(const char* data, int size)
+{
+    QString text = QString::fromUtf8(data, size);
+    // fromUtf8 drops a leading byte-order mark; a stored text keeps every character.
+    if (size >= 3 && static_cast<unsigned char>(data[0]) == 0xEF &&
+        static_cast<unsigned char>(data[1]) == 0xBB && static_cast<unsigned char>(data[2]) == 0xBF)
+        text.prepend(QChar(0xFEFF));
+    return text;
+}
+
 QString Row::text(int column) const
 {
     const SQLite::Column c = statement_.getColumn(column);
     const char* data = static_cast<const char*>(c.getBlob());
-    return data ? QString::fromUtf8(data, c.getBytes()) : QString(QLatin1String(""));
+    return data ? from_utf8(data, c.getBytes()) : QString(QLatin1String(""));
 }
 
 std::optional<int> Row::opt_int(int column) const

@@ -50,6 +50,9 @@ private:
 };
 using Params = std::vector<Param>;
 
+// UTF-8 to text, keeping a leading U+FEFF that QString::fromUtf8 would drop.
+QString from_utf8(const char* data, int size);
+
 // Typed reads of the current row of a statement, by column position.
 class Row {
 public:

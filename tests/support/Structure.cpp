@@ -1,6 +1,6 @@
 #include "support/Structure.h"
 
-#include "support/Inspect.h"
+#include "support/RawDb.h"
 
 namespace Structure {
 
@@ -10,8 +10,8 @@ const char* const kDate = "'01/02/2024 10:00:00'";
 
 int insert(const QString& table, const QString& columns, const QString& values)
 {
-    Inspect::exec(QString("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, values));
-    return Inspect::value(QString("SELECT max(id) FROM %1").arg(table)).toInt();
+    RawDb::exec(QString("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, values));
+    return RawDb::value(QString("SELECT max(id) FROM %1").arg(table)).toInt();
 }
 
 QString n(int v)

@@ -7,7 +7,7 @@
 
 // Reads a database file directly, beside the system's own layer, so tests can
 // check what was really stored.
-namespace Inspect {
+namespace RawDb {
 
 // Every row of a query, each row as its columns joined by '|' (NULL as "<null>").
 QStringList rows(const QString& sql, const QString& file = QStringLiteral("Database/Ontology_DB.db"));
@@ -28,4 +28,4 @@ QStringList dump(const QString& file = QStringLiteral("Database/Ontology_DB.db")
 // Runs statements on the file outside the system (fixtures, damage).
 void exec(const QString& sql, const QString& file = QStringLiteral("Database/Ontology_DB.db"));
 
-}  // namespace Inspect
+}  // namespace RawDb

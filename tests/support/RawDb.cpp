@@ -1,9 +1,11 @@
-#include "support/Inspect.h"
+#include "support/RawDb.h"
+
+#include "Database/DB.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
-namespace Inspect {
+namespace RawDb {
 
 QStringList rows(const QString& sql, const QString& file)
 {
@@ -15,8 +17,8 @@ QStringList rows(const QString& sql, const QString& file)
         for (int i = 0; i < query.getColumnCount(); ++i) {
             const SQLite::Column c = query.getColumn(i);
             cells << (c.isNull() ? QStringLiteral("<null>")
-                                 : QString::fromUtf8(static_cast<const char*>(c.getBlob()),
-                                                     c.getBytes()));
+                                 : DB::from_utf8(static_cast<const char*>(c.getBlob()),
+                                                   c.getBytes()));
         }
         out << cells.join(QLatin1Char('|'));
     }
@@ -64,4 +66,4 @@ void exec(const QString& sql, const QString& file)
     db.exec(sql.toStdString());
 }
 
-}  // namespace Inspect
+}  // namespace RawDb
