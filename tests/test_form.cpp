@@ -801,8 +801,9 @@ TEST(FormFonts, NoWidgetTakesTheFramePixelFont)
                 qobject_cast<QGroupBox*>(w))
                 continue;
             w->ensurePolished();
-            if (w->font().pointSize() == 12)
+            if (w->font().pointSize() == 12) {
                 EXPECT_TRUE(twelve.contains(w->objectName())) << w->objectName().toStdString();
+            }
         }
     }
     EXPECT_EQ(frames, 19);
