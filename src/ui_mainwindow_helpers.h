@@ -1,0 +1,68 @@
+#pragma once
+
+// Small builders shared by the page files of the main-window form. Each one
+// creates a widget with its object name and the look that recurs across the
+// pages, so a page file reads as its layout and nothing else.
+
+#include <QString>
+#include <Qt>
+
+class QBoxLayout;
+class QComboBox;
+class QFont;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QScrollArea;
+class QWidget;
+
+namespace FormParts {
+
+// Every text of the form goes through the translation lookup of the window.
+QString text(const char* source);
+
+// A font that only carries a point size, so the family still follows the parent.
+QFont points(int size, bool bold = false);
+void set_points(QWidget* widget, int size, bool bold = false);
+
+// Fixed sizes are equal minimum and maximum sizes.
+void fixed_width(QWidget* widget, int width);
+void fixed_height(QWidget* widget, int height);
+void fixed_size(QWidget* widget, int width, int height);
+
+// size 0 leaves the inherited font alone.
+QLabel* new_label(QWidget* parent, const char* name, int size = 0,
+                  Qt::Alignment alignment = Qt::Alignment());
+QPushButton* button(QWidget* parent, const char* name, int size = 0);
+QLineEdit* line_edit(QWidget* parent, const char* name, int size = 0);
+QComboBox* combo(QWidget* parent, const char* name, int size = 0);
+
+enum ListOption { Plain = 0, WordWrap = 1, MultiSelection = 2 };
+// Every list of the form shows alternating row colours.
+QListWidget* list(QWidget* parent, const char* name, int options = Plain, int size = 0);
+
+QGroupBox* group_box(QWidget* parent, const char* name);
+
+// The rounded, coloured frame of the modelling pages. The selectors keep the
+// border on the group box itself instead of spreading to every child widget.
+QString kind_group_sheet(const char* colour, int radius);
+QGroupBox* kind_group_box(QWidget* parent, const char* name, const char* colour,
+                          int radius = 9);
+
+// A borderless, see-through scroll area for content built at run time.
+QString transparent_scroll_sheet(const char* border_colour, int border_px);
+
+// A leaf page: the page widget with a grid whose single cell holds a
+// resizable scroll area; returns the scroll area, the content widget goes to
+// *contents.
+QScrollArea* page_scroll_area(QWidget* page, const char* scroll_name,
+                              const char* contents_name, QWidget** contents);
+
+// Layout shorthands.
+QGridLayout* grid(QWidget* owner, const char* name);
+void margins(QBoxLayout* layout, int left, int top, int right, int bottom);
+
+}  // namespace FormParts
