@@ -2,6 +2,8 @@
 
 #include "Constant.h"
 
+#include <stdexcept>
+
 namespace DB_Pef_Performance_Resource {
 
 std::string create_table()
@@ -29,6 +31,11 @@ void insert_into(SQLite::Database& connection)
         insert_to_db(connection,
                      "INSERT OR REPLACE INTO pef_resource (id, name, onto_name) VALUES (?, ?, ?)",
                      {row.id, row.name, row.onto_name});
+}
+
+std::vector<Pef_Resource> select_all()
+{
+    throw std::logic_error("not built yet");
 }
 
 }  // namespace DB_Pef_Performance_Resource

@@ -1,5 +1,7 @@
 #include "Database/safety/DB_Loss_Scenario_Req.h"
 
+#include <stdexcept>
+
 namespace DB_Loss_Scenario_Req {
 
 std::string create_table()
@@ -23,6 +25,51 @@ std::string create_table()
            "FOREIGN KEY (id_comp_cause) REFERENCES components (id), "
            "FOREIGN KEY (id_comp_src) REFERENCES components (id), "
            "FOREIGN KEY (id_comp_dst) REFERENCES components (id))";
+}
+
+QString collapse_white_space(const QString&)
+{
+    throw std::logic_error("not built yet");
+}
+
+int insert(const Loss_Scenario_Req&)
+{
+    throw std::logic_error("not built yet");
+}
+
+int update(int, const QString&, const QString&, const QString&, const QString&)
+{
+    throw std::logic_error("not built yet");
+}
+
+void delete_by_id(int)
+{
+    throw std::logic_error("not built yet");
+}
+
+std::vector<Loss_Scenario_Req> select_all_requirements_by_project_uca(int, int)
+{
+    throw std::logic_error("not built yet");
+}
+
+std::vector<Loss_Scenario_Req> select_requirements_by_controller_uca(int, int)
+{
+    throw std::logic_error("not built yet");
+}
+
+std::vector<Loss_Scenario_Req> select_requirements_by_controller_resource(int, int)
+{
+    throw std::logic_error("not built yet");
+}
+
+std::vector<int> select_id_requirement_by_uca(int)
+{
+    throw std::logic_error("not built yet");
+}
+
+std::vector<Loss_Scenario_Req> select_all(int)
+{
+    throw std::logic_error("not built yet");
 }
 
 }  // namespace DB_Loss_Scenario_Req

@@ -13,4 +13,56 @@ std::string create_table()
            "FOREIGN KEY (id_project) REFERENCES projects (id))";
 }
 
+int insert_to_losses(const Loss& loss)
+{
+    DB::Scope scope;
+    const int id = scope.insert("INSERT INTO losses (id_project, id_loss, description, begin_date) "
+                                "VALUES (?, ?, ?, ?)",
+                                {loss.id_project, loss.id_loss, loss.description, loss.begin_date});
+    update_loss_id(loss.id_project);
+    scope.commit();
+    return id;
+}
+
+void update_loss(const Loss& loss)
+{
+    DB::Scope scope;
+    scope.exec("UPDATE losses SET description = ?, edited_date = ? WHERE id = ?",
+               {loss.description, loss.edited_date, loss.id});
+    scope.commit();
+}
+
+void delete_loss(const Loss& loss)
+{
+    DB::Scope scope;
+    scope.exec("DELETE FROM losses WHERE id = ?", {loss.id});
+    update_loss_id(loss.id_project);
+    scope.commit();
+}
+
+std::vector<Loss> select_all_losses_by_project(int id_project)
+{
+    DB::Scope scope;
+    std::vector<Loss> result;
+    scope.select("SELECT id, id_project, id_loss, description, begin_date, edited_date "
+                 "FROM losses WHERE id_project = ? ORDER BY id_loss, id",
+                 {id_project}, [&](const DB::Row& r) {
+                     result.emplace_back(r.integer(0), r.integer(1), r.integer(2), r.text(3),
+                                         r.text(4), r.opt_text(5));
+                 });
+    return result;
+}
+
+void update_loss_id(int id_project)
+{
+    DB::Scope scope;
+    std::vector<int> ids;
+    scope.select("SELECT id FROM losses WHERE id_project = ? ORDER BY id", {id_project},
+                 [&](const DB::Row& r) { ids.push_back(r.integer(0)); });
+    int number = 0;
+    for (int id : ids)
+        scope.exec("UPDATE losses SET id_loss = ? WHERE id = ?", {++number, id});
+    scope.commit();
+}
+
 }  // namespace DB_Losses

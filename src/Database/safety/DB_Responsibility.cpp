@@ -22,4 +22,139 @@ std::string create_table_responsibility_ssc()
            "FOREIGN KEY (id_constraint) REFERENCES safety_constraints (id))";
 }
 
+int insert_to_responsibility(const Responsibility& responsibility)
+{
+    DB::Scope scope;
+    const int id = scope.insert("INSERT INTO responsibility (description, id_project, id_screen, id_controller) "
+                                "VALUES (?, ?, ?, ?)",
+                                {responsibility.description, responsibility.id_project,
+                                 responsibility.id_screen, responsibility.id_controller});
+    for (Responsibility_ssc tie : responsibility.list_of_ssc) {
+        tie.id_responsibility = id;
+        insert_to_responsibility_ssc(tie);
+    }
+    scope.commit();
+    return id;
+}
+
+int insert_to_responsibility_ssc(const Responsibility_ssc& tie)
+{
+    DB::Scope scope;
+    const int id = scope.insert("INSERT INTO responsibility_ssc (id_responsibility, id_constraint) VALUES (?, ?)",
+                                {tie.id_responsibility, tie.id_constraint});
+    scope.commit();
+    return id;
+}
+
+void update_responsibility(const Responsibility& responsibility)
+{
+    DB::Scope scope;
+    scope.exec("UPDATE responsibility SET description = ? WHERE id = ?",
+               {responsibility.description, responsibility.id});
+    delete_responsibility_ssc(responsibility);
+    for (const Responsibility_ssc& tie : responsibility.list_of_ssc)
+        insert_to_responsibility_ssc(Responsibility_ssc(-1, responsibility.id, tie.id_constraint));
+    scope.commit();
+}
+
+void delete_responsibility(const Responsibility& responsibility)
+{
+    DB::Scope scope;
+    // The stored controller decides whose list closes up, not the caller's copy.
+    const int id_controller = scope.scalar_int("SELECT id_controller FROM responsibility WHERE id = ?",
+                                               {responsibility.id})
+                                  .value_or(responsibility.id_controller);
+    scope.exec("DELETE FROM responsibility WHERE id = ?", {responsibility.id});
+    delete_responsibility_ssc(responsibility);
+    update_responsibility_id_by_controller(id_controller);
+    scope.commit();
+}
+
+void delete_responsibility_ssc(const Responsibility& responsibility)
+{
+    DB::Scope scope;
+    scope.exec("DELETE FROM responsibility_ssc WHERE id_responsibility = ?", {responsibility.id});
+    scope.commit();
+}
+
+namespace {
+
+// Gives the rows that select_ids finds the display numbers 1..n in its order.
+void renumber(const char* select_ids, int key)
+{
+    DB::Scope scope;
+    std::vector<int> ids;
+    scope.select(select_ids, {key},
+                 [&](const DB::Row& r) { ids.push_back(r.integer(0)); });
+    int number = 0;
+    for (int id : ids)
+        scope.exec("UPDATE responsibility SET id_screen = ? WHERE id = ?", {++number, id});
+    scope.commit();
+}
+
+}  // namespace
+
+void update_responsibility_id(int id_project)
+{
+    renumber("SELECT id FROM responsibility WHERE id_project = ? ORDER BY id", id_project);
+}
+
+void update_responsibility_id_by_controller(int id_controller)
+{
+    renumber("SELECT id FROM responsibility WHERE id_controller = ? ORDER BY id", id_controller);
+}
+
+void delete_responsibility_by_controller(int id_controller)
+{
+    DB::Scope scope;
+    std::vector<int> ids;
+    scope.select("SELECT id FROM responsibility WHERE id_controller = ? ORDER BY id", {id_controller},
+                 [&](const DB::Row& r) { ids.push_back(r.integer(0)); });
+    for (int id : ids)
+        scope.exec("DELETE FROM responsibility_ssc WHERE id_responsibility = ?", {id});
+    scope.exec("DELETE FROM responsibility WHERE id_controller = ?", {id_controller});
+    scope.commit();
+}
+
+std::vector<Responsibility> select_all_responsibilities_by_controller(int id_controller)
+{
+    DB::Scope scope;
+    std::vector<Responsibility> responsibilities;
+    scope.select("SELECT id, description, id_project, id_screen, id_controller FROM responsibility "
+                 "WHERE id_controller = ? ORDER BY id",
+                 {id_controller}, [&](const DB::Row& r) {
+                     responsibilities.emplace_back(r.integer(0), r.text(1), r.integer(2), r.integer(3),
+                                                   r.integer(4));
+                 });
+    for (Responsibility& responsibility : responsibilities) {
+        scope.select("SELECT rs.id, rs.id_responsibility, rs.id_constraint, sc.id_safety_constraint "
+                     "FROM responsibility_ssc rs INNER JOIN safety_constraints sc ON sc.id = rs.id_constraint "
+                     "WHERE rs.id_responsibility = ? ORDER BY rs.id",
+                     {responsibility.id}, [&](const DB::Row& r) {
+                         responsibility.list_of_ssc.emplace_back(r.integer(0), r.integer(1),
+                                                                 r.integer(2), r.integer(3));
+                     });
+    }
+    return responsibilities;
+}
+
+QStringList check_control_structure(int id_project)
+{
+    DB::Scope scope;
+    QStringList texts;
+    // Ties to deleted constraints stay in the table; they do not count as ties.
+    scope.select("SELECT r.id_screen, r.description, c.name FROM responsibility r "
+                 "INNER JOIN components c ON c.id = r.id_controller "
+                 "WHERE r.id_project = ? AND NOT EXISTS ("
+                 "SELECT 1 FROM responsibility_ssc rs "
+                 "INNER JOIN safety_constraints sc ON sc.id = rs.id_constraint "
+                 "WHERE rs.id_responsibility = r.id) "
+                 "ORDER BY r.id",
+                 {id_project}, [&](const DB::Row& r) {
+                     texts << "R-" + QString::number(r.integer(0)) + ": " + r.text(1) + " (" +
+                                  r.text(2) + ")";
+                 });
+    return texts;
+}
+
 }  // namespace DB_Responsibility

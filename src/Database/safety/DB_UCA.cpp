@@ -2,6 +2,8 @@
 
 #include "Constant.h"
 
+#include <stdexcept>
+
 namespace DB_UCA {
 
 std::string create_table_saf_uca_type()
@@ -65,6 +67,76 @@ void insert_saf_uca_time()
         insert_to_db(*connection,
                      "INSERT OR REPLACE INTO saf_uca_type (id, description) VALUES (?, ?)",
                      {row.id, row.description});
+}
+
+int insert(int, int, int, const std::vector<Var_Values_Aux>&, const std::vector<Hazard>&, const QString&, bool)
+{
+    throw std::logic_error("not built yet");
+}
+
+int insert_from_cell(int, int, int, const std::vector<Var_Name_Val>&, const std::vector<Hazard>&, const QString&, bool)
+{
+    throw std::logic_error("not built yet");
+}
+
+int update(int, const QString&)
+{
+    throw std::logic_error("not built yet");
+}
+
+std::vector<Saf_UCA_Type> select_all_saf_uca_type()
+{
+    throw std::logic_error("not built yet");
+}
+
+std::vector<Saf_UCA_Type_Comp> select_all_saf_uca_type_COMP()
+{
+    throw std::logic_error("not built yet");
+}
+
+std::vector<Saf_UCA> select_all_saf_uca_by_control_action_filtering(int, const QString&, bool)
+{
+    throw std::logic_error("not built yet");
+}
+
+std::vector<Saf_UCA> select_all_saf_uca_by_controller_filtering(int, const QString&, bool)
+{
+    throw std::logic_error("not built yet");
+}
+
+std::vector<Saf_UCA_Context> select_all_saf_uca_context_by_uca(int)
+{
+    throw std::logic_error("not built yet");
+}
+
+std::vector<Saf_UCA_Hazard> select_all_saf_uca_hazard_by_uca(int)
+{
+    throw std::logic_error("not built yet");
+}
+
+std::vector<int> select_id_uca_by_control_action(int)
+{
+    throw std::logic_error("not built yet");
+}
+
+std::vector<Saf_UCA> select_all(int)
+{
+    throw std::logic_error("not built yet");
+}
+
+void delete_(int)
+{
+    throw std::logic_error("not built yet");
+}
+
+void delete_by_control_action(int)
+{
+    throw std::logic_error("not built yet");
+}
+
+QString select_string_uca_by_id(int)
+{
+    throw std::logic_error("not built yet");
 }
 
 }  // namespace DB_UCA

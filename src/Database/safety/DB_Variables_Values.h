@@ -1,10 +1,27 @@
 #pragma once
 
+#include "Database/DB.h"
+#include "Objects/Variable_Values.h"
+
 #include <string>
+#include <vector>
 
 namespace DB_Variables_Values {
 
-// Creation statement of the table.
+using DB::create_connection;
+
+// Creation statement of the table (the start-up runs the copy in DB).
 std::string create_table();
+
+// Writes id_variable, value and begin_date; returns the new row id.
+int insert(const Variable_Values& value);
+// Sets value and edited date.
+void update(const Variable_Values& value);
+// Deletes the value; context rows that name it stay. `delete` is a C++ keyword.
+void delete_(const Variable_Values& value);
+// Deletes every value of the variable.
+void delete_by_variable(int id_variable);
+// Values of the variable in creation order.
+std::vector<Variable_Values> select_values_by_variable(int id_variable);
 
 }  // namespace DB_Variables_Values

@@ -2,6 +2,8 @@
 
 #include "Constant.h"
 
+#include <stdexcept>
+
 namespace DB_Sec_Stride {
 
 std::string create_table()
@@ -25,5 +27,6 @@ void insert_stride(SQLite::Database& connection)
         insert_to_db(connection, "INSERT OR REPLACE INTO sec_stride (id, name) VALUES (?, ?)",
                      {row.id, row.name});
 }
+
 
 }  // namespace DB_Sec_Stride

@@ -2,6 +2,8 @@
 
 #include "Constant.h"
 
+#include <stdexcept>
+
 namespace DB_Sec_Stride_DFD {
 
 std::string create_table()
@@ -22,6 +24,11 @@ void insert_stride(SQLite::Database& connection)
     for (const Row& row : rows)
         insert_to_db(connection, "INSERT OR REPLACE INTO sec_stride_dfd (id, name) VALUES (?, ?)",
                      {row.id, row.name});
+}
+
+std::vector<Stride_DFD> select_all()
+{
+    throw std::logic_error("not built yet");
 }
 
 }  // namespace DB_Sec_Stride_DFD

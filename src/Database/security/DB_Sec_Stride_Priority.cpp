@@ -2,6 +2,8 @@
 
 #include "Constant.h"
 
+#include <stdexcept>
+
 namespace DB_Sec_Stride_Priority {
 
 std::string create_table()
@@ -21,6 +23,11 @@ void insert_stride(SQLite::Database& connection)
     for (const Row& row : rows)
         insert_to_db(connection, "INSERT OR REPLACE INTO sec_stride_priority (id, name) VALUES (?, ?)",
                      {row.id, row.name});
+}
+
+std::vector<Stride_Priority> select_all()
+{
+    throw std::logic_error("not built yet");
 }
 
 }  // namespace DB_Sec_Stride_Priority
