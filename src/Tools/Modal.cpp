@@ -1,6 +1,7 @@
 #include "Tools/Modal.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
