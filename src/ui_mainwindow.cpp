@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QMetaObject>
+#include <QSizePolicy>
+#include <QSpacerItem>
 
 namespace FormParts {
 
@@ -145,6 +147,41 @@ QScrollArea* page_scroll_area(QWidget* page, const char* scroll_name, const char
     page_grid->addWidget(area, 0, 0, 1, 1);
     *contents = content;
     return area;
+}
+
+QSpacerItem* horizontal_stretch()
+{
+    return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+}
+
+QSpacerItem* vertical_stretch()
+{
+    return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+}
+
+QSpacerItem* horizontal_gap(int up_to)
+{
+    return new QSpacerItem(up_to, 20, QSizePolicy::Maximum, QSizePolicy::Minimum);
+}
+
+QSpacerItem* vertical_gap(int up_to)
+{
+    return new QSpacerItem(20, up_to, QSizePolicy::Minimum, QSizePolicy::Maximum);
+}
+
+QSpacerItem* fixed_horizontal_gap(int width)
+{
+    return new QSpacerItem(width, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
+}
+
+QSpacerItem* fixed_vertical_gap(int height)
+{
+    return new QSpacerItem(20, height, QSizePolicy::Minimum, QSizePolicy::Fixed);
+}
+
+QSpacerItem* vertical_gap_at_least(int height)
+{
+    return new QSpacerItem(20, height, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding);
 }
 
 QGridLayout* grid(QWidget* owner, const char* name)

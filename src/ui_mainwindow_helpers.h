@@ -17,6 +17,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
+class QSpacerItem;
 class QWidget;
 
 namespace FormParts {
@@ -60,6 +61,16 @@ QString transparent_scroll_sheet(const char* border_colour, int border_px);
 // *contents.
 QScrollArea* page_scroll_area(QWidget* page, const char* scroll_name,
                               const char* contents_name, QWidget** contents);
+
+// Spacers: a stretch takes what is free, a gap of "up to" n px may shrink,
+// a fixed gap keeps its size.
+QSpacerItem* horizontal_stretch();
+QSpacerItem* vertical_stretch();
+QSpacerItem* horizontal_gap(int up_to);
+QSpacerItem* vertical_gap(int up_to);
+QSpacerItem* fixed_horizontal_gap(int width);
+QSpacerItem* fixed_vertical_gap(int height);
+QSpacerItem* vertical_gap_at_least(int height);
 
 // Layout shorthands.
 QGridLayout* grid(QWidget* owner, const char* name);
