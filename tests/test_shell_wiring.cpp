@@ -2,6 +2,7 @@
 // once, widgets without a connection call nothing, a failing handler is
 // printed and the window goes on, and the mouse wheel is off where it must be.
 #include "app.h"
+#include "Tools/Wheel.h"
 #include "support/AppWindow.h"
 #include "support/CallLog.h"
 #include "support/Inspect.h"
@@ -25,8 +26,6 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include <gtest/gtest.h>
-
-#include "Tools/Wheel.h"
 
 namespace {
 
@@ -541,6 +540,7 @@ TEST(Wheel, ListsOfTheWindow)
                 list->addItem(QString("entry %1").arg(i));
         }
         QApplication::processEvents();
+        list->doItemsLayout();  // word-wrapped lists lay out late otherwise
         ASSERT_GT(list->verticalScrollBar()->maximum(), 0);
         list->verticalScrollBar()->setValue(0);
         turn_wheel(list->viewport());
