@@ -213,7 +213,7 @@ QVBoxLayout* build_detail_column(QGroupBox* box, const DetailColumn& c, Qt::Alig
         margins(block, 5, 5, 5, 0);
         *c.links_caption = new_label(box, c.links_caption_name, 11);
         block->addWidget(*c.links_caption);
-        *c.links = list(box, c.links_name, MultiSelection);
+        *c.links = list(box, c.links_name, MultiSelection, 11);
         (*c.links)->setMinimumWidth(50);
         fixed_height(*c.links, 120);
         (*c.links)->setEnabled(false);

@@ -47,7 +47,8 @@ QListWidget* list(QWidget* parent, const char* name, int options = Plain, int si
 
 QGroupBox* group_box(QWidget* parent, const char* name);
 
-// The rounded, coloured frame of the modelling pages. The selectors keep the
+// The rounded, coloured frame of the modelling pages. Its 15 px font reaches
+// every child without a font of its own, so children inside get one. The selectors keep the
 // border on the group box itself instead of spreading to every child widget.
 QString kind_group_sheet(const char* colour, int radius);
 QGroupBox* kind_group_box(QWidget* parent, const char* name, const char* colour,
