@@ -1,6 +1,9 @@
 #include "Database/business/DB_Bus_Requirement.h"
 
-#include <stdexcept>
+#include "Database/performance/DB_Bus_Pef_Requirement.h"
+#include "Tools/Stdout.h"
+
+#include <utility>
 
 namespace DB_Bus_Requirement {
 
@@ -16,29 +19,83 @@ std::string create_table()
            "FOREIGN KEY (id_project) REFERENCES project (id))";
 }
 
-std::optional<int> insert_to_db(const QString&, const QString&, int, int, const QString&)
+namespace {
+
+std::vector<Business> select_requirements(DB::Scope& scope, int id_component, int id_project)
 {
-    throw std::logic_error("not built yet");
+    std::vector<Business> requirements;
+    scope.select("SELECT DISTINCT b.id, b.requirement, b.mechanism, b.id_project, b.id_component, "
+                 "c.name, b.performance_req "
+                 "FROM bus_requirement b JOIN components c ON c.id = b.id_component "
+                 "WHERE b.id_component = ? AND b.id_project = ? ORDER BY b.id",
+                 {id_component, id_project}, [&](const DB::Row& r) {
+                     requirements.emplace_back(r.integer(0), r.text(1), r.text(2), r.integer(3),
+                                               r.integer(4), r.text(5), r.text(6));
+                 });
+    return requirements;
 }
 
-int update(int, const QString&, const QString&, const QString&)
+}  // namespace
+
+std::optional<int> insert_to_db(const QString& requirement, const QString& mechanism,
+                                int id_component, int id_project, const QString& performance_req)
 {
-    throw std::logic_error("not built yet");
+    try {
+        DB::Scope scope;
+        const int id = scope.insert(
+            "INSERT OR REPLACE INTO bus_requirement (requirement, mechanism, id_component, "
+            "id_project, performance_req) VALUES (?, ?, ?, ?, ?)",
+            {requirement, mechanism, id_component, id_project, performance_req});
+        scope.commit();
+        return id;
+    } catch (const DB::Error& e) {
+        Stdout::print_line(QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
 }
 
-void delete_(int)
+int update(int id, const QString& requirement, const QString& mechanism,
+           const QString& performance_req)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    scope.exec("UPDATE bus_requirement SET requirement = ?, mechanism = ?, performance_req = ? "
+               "WHERE id = ?",
+               {requirement, mechanism, performance_req, id});
+    scope.commit();
+    return 0;
 }
 
-std::vector<Business> load_business_requirement(int, int)
+void delete_(int id)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    scope.exec("DELETE FROM pef_bus_res_requirement WHERE id_bus_requirement = ?", {id});
+    scope.exec("DELETE FROM bus_requirement WHERE id = ?", {id});
+    scope.commit();
 }
 
-std::vector<Business> load_business_requirement_by_resource(int, int, int)
+std::vector<Business> load_business_requirement(int id_component, int id_project)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    return select_requirements(scope, id_component, id_project);
+}
+
+std::vector<Business> load_business_requirement_by_resource(int id_component, int id_project,
+                                                            int id_resource)
+{
+    DB::Scope scope;
+    std::vector<Business> kept;
+    for (Business& requirement : select_requirements(scope, id_component, id_project)) {
+        const int count = scope.scalar_int(
+            "SELECT count(*) FROM pef_bus_res_requirement "
+            "WHERE id_bus_requirement = ? AND id_resource = ?",
+            {requirement.id, id_resource}).value_or(0);
+        if (count <= 0)
+            continue;
+        requirement.list_res = DB_Bus_Pef_Requirement::select_by_requirement_without_connection(
+            scope, requirement.id, id_resource);
+        kept.push_back(std::move(requirement));
+    }
+    return kept;
 }
 
 }  // namespace DB_Bus_Requirement

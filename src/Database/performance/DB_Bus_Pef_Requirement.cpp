@@ -1,6 +1,6 @@
 #include "Database/performance/DB_Bus_Pef_Requirement.h"
 
-#include <stdexcept>
+#include "Tools/Stdout.h"
 
 namespace DB_Bus_Pef_Requirement {
 
@@ -18,29 +18,75 @@ std::string create_table()
            "FOREIGN KEY (id_project) REFERENCES project (id))";
 }
 
-std::optional<int> insert_to_db(const QString&, int, int, int, int)
+namespace {
+
+const char* const SELECT_ROWS =
+    "SELECT p.id, p.requirement, p.id_bus_requirement, p.id_component, p.id_resource, "
+    "p.id_project, c.name, res.name "
+    "FROM pef_bus_res_requirement p "
+    "JOIN components c ON c.id = p.id_component "
+    "JOIN pef_resource res ON res.id = p.id_resource ";
+
+std::vector<Pef_Bus_Resource> select_rows(DB::Scope& scope, const std::string& where,
+                                          const DB::Params& params)
 {
-    throw std::logic_error("not built yet");
+    std::vector<Pef_Bus_Resource> rows;
+    scope.select(std::string(SELECT_ROWS) + where, params, [&](const DB::Row& r) {
+        rows.emplace_back(r.integer(0), r.text(1), r.integer(2), r.integer(3), r.integer(4),
+                          r.integer(5), r.text(6), r.text(7));
+    });
+    return rows;
 }
 
-int update(int, const QString&)
+}  // namespace
+
+std::optional<int> insert_to_db(const QString& requirement, int id_bus_requirement,
+                                int id_resource, int id_project, int id_component)
 {
-    throw std::logic_error("not built yet");
+    try {
+        DB::Scope scope;
+        const int id = scope.insert(
+            "INSERT OR REPLACE INTO pef_bus_res_requirement "
+            "(requirement, id_bus_requirement, id_resource, id_project, id_component) "
+            "VALUES (?, ?, ?, ?, ?)",
+            {requirement, id_bus_requirement, id_resource, id_project, id_component});
+        scope.commit();
+        return id;
+    } catch (const DB::Error& e) {
+        Stdout::print_line(QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
 }
 
-void delete_(int)
+int update(int id, const QString& requirement)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    scope.exec("UPDATE pef_bus_res_requirement SET requirement = ? WHERE id = ?",
+               {requirement, id});
+    scope.commit();
+    return 0;
 }
 
-std::vector<Pef_Bus_Resource> select_by_requirement(int)
+void delete_(int id)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    scope.exec("DELETE FROM pef_bus_res_requirement WHERE id = ?", {id});
+    scope.commit();
 }
 
-std::vector<Pef_Bus_Resource> select_by_requirement_without_connection(DB::Scope&, int, int)
+std::vector<Pef_Bus_Resource> select_by_requirement(int id_bus_requirement)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    return select_rows(scope, "WHERE p.id_bus_requirement = ? ORDER BY p.id",
+                       {id_bus_requirement});
+}
+
+std::vector<Pef_Bus_Resource> select_by_requirement_without_connection(
+    DB::Scope& connection, int id_bus_requirement, int id_resource)
+{
+    return select_rows(connection,
+                       "WHERE p.id_bus_requirement = ? AND p.id_resource = ? ORDER BY p.id",
+                       {id_bus_requirement, id_resource});
 }
 
 }  // namespace DB_Bus_Pef_Requirement

@@ -2,8 +2,6 @@
 
 #include "Constant.h"
 
-#include <stdexcept>
-
 namespace DB_Pef_Performance_Resource {
 
 std::string create_table()
@@ -35,7 +33,11 @@ void insert_into(SQLite::Database& connection)
 
 std::vector<Pef_Resource> select_all()
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    std::vector<Pef_Resource> resources;
+    scope.select("SELECT id, name FROM pef_resource ORDER BY id", {},
+                 [&](const DB::Row& r) { resources.emplace_back(r.integer(0), r.text(1)); });
+    return resources;
 }
 
 }  // namespace DB_Pef_Performance_Resource

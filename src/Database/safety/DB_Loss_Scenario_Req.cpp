@@ -1,6 +1,10 @@
 #include "Database/safety/DB_Loss_Scenario_Req.h"
 
-#include <stdexcept>
+#include "Database/performance/DB_Saf_Pef_Requirement.h"
+
+#include <QStringList>
+
+#include <utility>
 
 namespace DB_Loss_Scenario_Req {
 
@@ -27,49 +31,157 @@ std::string create_table()
            "FOREIGN KEY (id_comp_dst) REFERENCES components (id))";
 }
 
-QString collapse_white_space(const QString&)
+namespace {
+
+// Unicode's White_Space: the space separators and the characters of the
+// white-space, paragraph-separator and segment-separator bidirectional
+// classes. Wider than QString::simplified(), which misses U+001C..U+001F.
+bool is_white_space(QChar c)
 {
-    throw std::logic_error("not built yet");
+    const ushort u = c.unicode();
+    return (u >= 0x0009 && u <= 0x000D) || (u >= 0x001C && u <= 0x0020) || u == 0x0085 ||
+           u == 0x00A0 || u == 0x1680 || (u >= 0x2000 && u <= 0x200A) || u == 0x2028 ||
+           u == 0x2029 || u == 0x202F || u == 0x205F || u == 0x3000;
 }
 
-int insert(const Loss_Scenario_Req&)
+// The three component joins fill the source, destination and cause names;
+// without the SELECT keyword: only the reads joined with saf_uca are DISTINCT.
+const char* const REQUIREMENT_COLUMNS =
+    "r.id, r.id_controller, r.id_uca, r.id_project, r.id_comp_cause, "
+    "r.id_comp_src, r.id_comp_dst, r.requirement, r.cause, r.mechanism, src.name, dst.name, "
+    "cause.name, r.performance_req, r.classification "
+    "FROM saf_loss_scenario_req r "
+    "JOIN components src ON src.id = r.id_comp_src "
+    "JOIN components dst ON dst.id = r.id_comp_dst "
+    "JOIN components cause ON cause.id = r.id_comp_cause ";
+
+std::vector<Loss_Scenario_Req> select_requirements(DB::Scope& scope, bool distinct,
+                                                   const std::string& rest,
+                                                   const DB::Params& params)
 {
-    throw std::logic_error("not built yet");
+    std::vector<Loss_Scenario_Req> requirements;
+    const std::string head = distinct ? "SELECT DISTINCT " : "SELECT ";
+    scope.select(head + REQUIREMENT_COLUMNS + rest, params, [&](const DB::Row& r) {
+        requirements.emplace_back(r.integer(0), r.integer(1), r.integer(2), r.integer(3),
+                                  r.integer(4), r.integer(5), r.integer(6), r.text(7), r.text(8),
+                                  r.text(9), r.text(10), r.text(11), r.text(12), r.text(13),
+                                  r.text(14));
+    });
+    return requirements;
 }
 
-int update(int, const QString&, const QString&, const QString&, const QString&)
+}  // namespace
+
+QString collapse_white_space(const QString& text)
 {
-    throw std::logic_error("not built yet");
+    QStringList pieces;
+    QString piece;
+    for (const QChar c : text) {
+        if (is_white_space(c)) {
+            if (!piece.isEmpty())
+                pieces << piece;
+            piece.clear();
+        } else {
+            piece += c;
+        }
+    }
+    if (!piece.isEmpty())
+        pieces << piece;
+    return pieces.isEmpty() ? QString("") : pieces.join(QLatin1Char(' '));
 }
 
-void delete_by_id(int)
+int insert(const Loss_Scenario_Req& requirement)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    const int id = scope.insert(
+        "INSERT INTO saf_loss_scenario_req (id_controller, id_uca, id_project, id_comp_cause, "
+        "id_comp_src, id_comp_dst, requirement, cause, mechanism, classification) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {requirement.id_controller, requirement.id_uca, requirement.id_project,
+         requirement.id_comp_cause, requirement.id_comp_src, requirement.id_comp_dst,
+         collapse_white_space(requirement.requirement), collapse_white_space(requirement.cause),
+         requirement.mechanism, requirement.classification});
+    scope.commit();
+    return id;
 }
 
-std::vector<Loss_Scenario_Req> select_all_requirements_by_project_uca(int, int)
+int update(int id, const QString& cause, const QString& requirement, const QString& mechanism,
+           const QString& performance_req)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    scope.exec("UPDATE saf_loss_scenario_req SET cause = ?, requirement = ?, mechanism = ?, "
+               "performance_req = ? WHERE id = ?",
+               {collapse_white_space(cause), collapse_white_space(requirement), mechanism,
+                performance_req, id});
+    scope.commit();
+    return 0;
 }
 
-std::vector<Loss_Scenario_Req> select_requirements_by_controller_uca(int, int)
+void delete_by_id(int id)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    scope.exec("DELETE FROM pef_saf_res_requirement WHERE id_saf_requirement = ?", {id});
+    scope.exec("DELETE FROM saf_loss_scenario_req WHERE id = ?", {id});
+    scope.commit();
 }
 
-std::vector<Loss_Scenario_Req> select_requirements_by_controller_resource(int, int)
+std::vector<Loss_Scenario_Req> select_all_requirements_by_project_uca(int id_project, int id_uca)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    return select_requirements(scope, false,
+                               "WHERE r.id_project = ? AND r.id_uca = ? ORDER BY r.id",
+                               {id_project, id_uca});
 }
 
-std::vector<int> select_id_requirement_by_uca(int)
+std::vector<Loss_Scenario_Req> select_requirements_by_controller_uca(int id_controller,
+                                                                     int id_uca_type)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    return select_requirements(scope, true,
+                               "JOIN saf_uca u ON u.id = r.id_uca "
+                               "WHERE r.id_controller = ? AND u.id_uca_type = ? ORDER BY r.id",
+                               {id_controller, id_uca_type});
 }
 
-std::vector<Loss_Scenario_Req> select_all(int)
+std::vector<Loss_Scenario_Req> select_requirements_by_controller_resource(int id_controller,
+                                                                          int id_resource)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    std::vector<Loss_Scenario_Req> kept;
+    for (Loss_Scenario_Req& requirement :
+         select_requirements(scope, true,
+                             "JOIN saf_uca u ON u.id = r.id_uca "
+                             "WHERE r.id_controller = ? ORDER BY r.id",
+                             {id_controller})) {
+        const int count = scope.scalar_int(
+            "SELECT count(*) FROM pef_saf_res_requirement "
+            "WHERE id_saf_requirement = ? AND id_resource = ?",
+            {requirement.id, id_resource}).value_or(0);
+        if (count <= 0)
+            continue;
+        requirement.list_res = DB_Saf_Pef_Requirement::select_by_requirement_without_connection(
+            scope, requirement.id, id_resource);
+        kept.push_back(std::move(requirement));
+    }
+    return kept;
+}
+
+std::vector<int> select_id_requirement_by_uca(int id_uca)
+{
+    DB::Scope scope;
+    std::vector<int> ids;
+    scope.select("SELECT id FROM saf_loss_scenario_req WHERE id_uca = ? ORDER BY id", {id_uca},
+                 [&](const DB::Row& r) { ids.push_back(r.integer(0)); });
+    return ids;
+}
+
+std::vector<Loss_Scenario_Req> select_all(int id_project)
+{
+    DB::Scope scope;
+    return select_requirements(scope, false,
+                               "WHERE r.id_project = ? AND src.is_external_component = 0 "
+                               "AND dst.is_external_component = 0 ORDER BY r.id",
+                               {id_project});
 }
 
 }  // namespace DB_Loss_Scenario_Req

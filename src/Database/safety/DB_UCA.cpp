@@ -2,7 +2,9 @@
 
 #include "Constant.h"
 
-#include <stdexcept>
+#include <QStringList>
+
+#include <utility>
 
 namespace DB_UCA {
 
@@ -69,74 +71,232 @@ void insert_saf_uca_time()
                      {row.id, row.description});
 }
 
-int insert(int, int, int, const std::vector<Var_Values_Aux>&, const std::vector<Hazard>&, const QString&, bool)
+namespace {
+
+const char* const SELECT_UCA =
+    "SELECT u.id, u.id_controller, c.name, u.id_uca_type, t.description, u.id_control_action, "
+    "a.name, u.uca_origin, u.is_hazardous, u.description "
+    "FROM saf_uca u "
+    "JOIN components c ON c.id = u.id_controller "
+    "JOIN saf_uca_type t ON t.id = u.id_uca_type "
+    "JOIN actions_component a ON a.id = u.id_control_action ";
+
+Saf_UCA uca_from_row(const DB::Row& r)
 {
-    throw std::logic_error("not built yet");
+    return Saf_UCA(r.integer(0), r.integer(1), r.text(2), r.integer(3), r.text(4), r.integer(5),
+                   r.text(6));
 }
 
-int insert_from_cell(int, int, int, const std::vector<Var_Name_Val>&, const std::vector<Hazard>&, const QString&, bool)
+// The lists are read after the UCA rows, so no statement is left stepping.
+void attach_lists(std::vector<Saf_UCA>& ucas)
 {
-    throw std::logic_error("not built yet");
+    for (Saf_UCA& uca : ucas) {
+        uca.context_list = select_all_saf_uca_context_by_uca(uca.id);
+        uca.hazard_list = select_all_saf_uca_hazard_by_uca(uca.id);
+    }
 }
 
-int update(int, const QString&)
+std::vector<Saf_UCA> select_filtered(const std::string& owner_column, int owner_id,
+                                     const QString& origin, bool is_hazardous)
 {
-    throw std::logic_error("not built yet");
+    std::string sql = std::string(SELECT_UCA) + "WHERE u." + owner_column +
+                      " = ? AND u.is_hazardous = ? ";
+    DB::Params params{owner_id, is_hazardous};
+    if (!origin.isEmpty()) {
+        sql += "AND u.uca_origin = ? ";
+        params.emplace_back(origin);
+    }
+    sql += "ORDER BY u.id";
+
+    DB::Scope scope;
+    std::vector<Saf_UCA> ucas;
+    scope.select(sql, params, [&](const DB::Row& r) {
+        Saf_UCA uca = uca_from_row(r);
+        uca.uca_origin = r.text(7);
+        uca.is_hazardous = r.integer(8) == 1 ? 1 : 0;
+        uca.description = r.opt_text(9);
+        ucas.push_back(std::move(uca));
+    });
+    attach_lists(ucas);
+    return ucas;
+}
+
+int insert_uca(int id_controller, int id_uca_type, int id_control_action,
+               const std::vector<std::pair<int, int>>& context, const std::vector<Hazard>& hazards,
+               const QString& origin, bool is_hazardous)
+{
+    DB::Scope scope;
+    const int id = scope.insert(
+        "INSERT INTO saf_uca (id_controller, id_uca_type, id_control_action, uca_origin, "
+        "is_hazardous) VALUES (?, ?, ?, ?, ?)",
+        {id_controller, id_uca_type, id_control_action, origin, is_hazardous});
+    for (const auto& [id_variable, id_value] : context)
+        scope.insert("INSERT INTO saf_uca_context (id_uca, id_variable, id_value) VALUES (?, ?, ?)",
+                     {id, id_variable, id_value});
+    for (const Hazard& hazard : hazards)
+        scope.insert("INSERT INTO saf_uca_hazard (id_uca, id_hazard) VALUES (?, ?)",
+                     {id, hazard.id});
+    scope.commit();
+    return id;
+}
+
+}  // namespace
+
+int insert(int id_controller, int id_uca_type, int id_control_action,
+           const std::vector<Var_Values_Aux>& context, const std::vector<Hazard>& hazards,
+           const QString& origin, bool is_hazardous)
+{
+    std::vector<std::pair<int, int>> pairs;
+    for (const Var_Values_Aux& entry : context)
+        for (const Variable_Values& value : entry.values_list)
+            pairs.emplace_back(entry.variable.id, value.id);
+    return insert_uca(id_controller, id_uca_type, id_control_action, pairs, hazards, origin,
+                      is_hazardous);
+}
+
+int insert_from_cell(int id_controller, int id_uca_type, int id_control_action,
+                     const std::vector<Var_Name_Val>& context, const std::vector<Hazard>& hazards,
+                     const QString& origin, bool is_hazardous)
+{
+    std::vector<std::pair<int, int>> pairs;
+    for (const Var_Name_Val& pair : context)
+        pairs.emplace_back(pair.var_id, pair.val_id);
+    return insert_uca(id_controller, id_uca_type, id_control_action, pairs, hazards, origin,
+                      is_hazardous);
+}
+
+int update(int id_uca, const QString& description)
+{
+    DB::Scope scope;
+    scope.exec("UPDATE saf_uca SET description = ? WHERE id = ?", {description, id_uca});
+    scope.commit();
+    return 0;
 }
 
 std::vector<Saf_UCA_Type> select_all_saf_uca_type()
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    std::vector<Saf_UCA_Type> types;
+    scope.select("SELECT id, description FROM saf_uca_type ORDER BY id", {},
+                 [&](const DB::Row& r) { types.emplace_back(r.integer(0), r.text(1)); });
+    return types;
 }
 
 std::vector<Saf_UCA_Type_Comp> select_all_saf_uca_type_COMP()
 {
-    throw std::logic_error("not built yet");
+    std::vector<Saf_UCA_Type_Comp> groups;
+    groups.emplace_back(QStringLiteral("UCA Type"), select_all_saf_uca_type());
+    return groups;
 }
 
-std::vector<Saf_UCA> select_all_saf_uca_by_control_action_filtering(int, const QString&, bool)
+std::vector<Saf_UCA> select_all_saf_uca_by_control_action_filtering(int id_control_action,
+                                                                    const QString& origin,
+                                                                    bool is_hazardous)
 {
-    throw std::logic_error("not built yet");
+    return select_filtered("id_control_action", id_control_action, origin, is_hazardous);
 }
 
-std::vector<Saf_UCA> select_all_saf_uca_by_controller_filtering(int, const QString&, bool)
+std::vector<Saf_UCA> select_all_saf_uca_by_controller_filtering(int id_controller,
+                                                                const QString& origin,
+                                                                bool is_hazardous)
 {
-    throw std::logic_error("not built yet");
+    return select_filtered("id_controller", id_controller, origin, is_hazardous);
 }
 
-std::vector<Saf_UCA_Context> select_all_saf_uca_context_by_uca(int)
+std::vector<Saf_UCA_Context> select_all_saf_uca_context_by_uca(int id_uca)
 {
-    throw std::logic_error("not built yet");
+    // Variable and value are looked up each on its own: either can be gone.
+    DB::Scope scope;
+    std::vector<Saf_UCA_Context> context;
+    scope.select("SELECT x.id, x.id_uca, x.id_variable, v.id, v.name, x.id_value, vv.id, vv.value "
+                 "FROM saf_uca_context x "
+                 "LEFT JOIN variables v ON v.id = x.id_variable "
+                 "LEFT JOIN variables_values vv ON vv.id = x.id_value "
+                 "WHERE x.id_uca = ? ORDER BY x.id",
+                 {id_uca}, [&](const DB::Row& r) {
+                     context.emplace_back(
+                         r.integer(0), r.integer(1), r.integer(2),
+                         r.is_null(3) ? QString(Constant::VAR_ERR) : r.text(4), r.integer(5),
+                         r.is_null(6) ? QString(Constant::VAL_ERR) : r.text(7));
+                 });
+    return context;
 }
 
-std::vector<Saf_UCA_Hazard> select_all_saf_uca_hazard_by_uca(int)
+std::vector<Saf_UCA_Hazard> select_all_saf_uca_hazard_by_uca(int id_uca)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    std::vector<Saf_UCA_Hazard> hazards;
+    scope.select("SELECT x.id, x.id_uca, x.id_hazard, h.description, h.id_hazard "
+                 "FROM saf_uca_hazard x JOIN hazards h ON h.id = x.id_hazard "
+                 "WHERE x.id_uca = ? ORDER BY x.id",
+                 {id_uca}, [&](const DB::Row& r) {
+                     hazards.emplace_back(r.integer(0), r.integer(1), r.integer(2), r.text(3),
+                                          r.integer(4));
+                 });
+    return hazards;
 }
 
-std::vector<int> select_id_uca_by_control_action(int)
+std::vector<int> select_id_uca_by_control_action(int id_control_action)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    std::vector<int> ids;
+    scope.select("SELECT id FROM saf_uca WHERE id_control_action = ? ORDER BY id",
+                 {id_control_action}, [&](const DB::Row& r) { ids.push_back(r.integer(0)); });
+    return ids;
 }
 
-std::vector<Saf_UCA> select_all(int)
+std::vector<Saf_UCA> select_all(int id_project)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    std::vector<Saf_UCA> ucas;
+    scope.select(std::string(SELECT_UCA) +
+                     "WHERE c.id_project = ? AND u.is_hazardous = 1 "
+                     "AND c.is_external_component = 0 ORDER BY c.name, u.id",
+                 {id_project}, [&](const DB::Row& r) {
+                     Saf_UCA uca = uca_from_row(r);
+                     uca.description = r.opt_text(9);
+                     ucas.push_back(std::move(uca));
+                 });
+    attach_lists(ucas);
+    return ucas;
 }
 
-void delete_(int)
+void delete_(int id_uca)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    scope.exec("DELETE FROM saf_loss_scenario_req WHERE id_uca = ?", {id_uca});
+    scope.exec("DELETE FROM saf_uca_hazard WHERE id_uca = ?", {id_uca});
+    scope.exec("DELETE FROM saf_uca_context WHERE id_uca = ?", {id_uca});
+    scope.exec("DELETE FROM saf_uca WHERE id = ?", {id_uca});
+    scope.commit();
 }
 
-void delete_by_control_action(int)
+void delete_by_control_action(int id_control_action)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    for (int id_uca : select_id_uca_by_control_action(id_control_action))
+        delete_(id_uca);
+    scope.commit();
 }
 
-QString select_string_uca_by_id(int)
+QString select_string_uca_by_id(int id_uca)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    std::optional<QString> head;
+    scope.select(std::string(SELECT_UCA) + "WHERE u.id = ?", {id_uca}, [&](const DB::Row& r) {
+        head = r.text(2) + ' ' + r.text(4) + ' ' + r.text(6);
+    });
+    if (!head)
+        return QString("");
+
+    const std::vector<Saf_UCA_Context> context = select_all_saf_uca_context_by_uca(id_uca);
+    if (context.empty())
+        return *head + QStringLiteral(" in any context.");
+    QStringList pairs;
+    for (const Saf_UCA_Context& pair : context)
+        pairs << pair.variable_name + QStringLiteral(" is ") + pair.variable_value;
+    return *head + QStringLiteral(" when ") + pairs.join(QStringLiteral(", ")) +
+           QStringLiteral(". ");
 }
 
 }  // namespace DB_UCA

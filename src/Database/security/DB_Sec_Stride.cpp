@@ -2,8 +2,6 @@
 
 #include "Constant.h"
 
-#include <stdexcept>
-
 namespace DB_Sec_Stride {
 
 std::string create_table()

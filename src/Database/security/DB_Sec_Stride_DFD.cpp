@@ -2,8 +2,6 @@
 
 #include "Constant.h"
 
-#include <stdexcept>
-
 namespace DB_Sec_Stride_DFD {
 
 std::string create_table()
@@ -28,7 +26,11 @@ void insert_stride(SQLite::Database& connection)
 
 std::vector<Stride_DFD> select_all()
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    std::vector<Stride_DFD> rows;
+    scope.select("SELECT id, name FROM sec_stride_dfd ORDER BY id", {},
+                 [&](const DB::Row& r) { rows.emplace_back(r.integer(0), r.text(1)); });
+    return rows;
 }
 
 }  // namespace DB_Sec_Stride_DFD

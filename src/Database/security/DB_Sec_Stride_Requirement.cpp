@@ -1,6 +1,9 @@
 #include "Database/security/DB_Sec_Stride_Requirement.h"
 
-#include <stdexcept>
+#include "Tools/Stdout.h"
+
+#include <QStringList>
+#include <QVector>
 
 namespace DB_Sec_Stride_Requirement {
 
@@ -24,29 +27,109 @@ std::string create_table()
            "FOREIGN KEY (id_stride) REFERENCES sec_stride (id))";
 }
 
-std::optional<int> insert_to_db(const QString&, const QString&, const QString&, const QString&, int, int, int, int, int, int, const QString&)
+namespace {
+
+const char* const REQUIREMENT_COLUMNS =
+    "SELECT DISTINCT r.id, r.title, r.description, r.justification, r.mechanism, r.id_priority, "
+    "p.name, r.id_component, r.id_link, r.id_dfd, d.name, r.id_stride, s.name, "
+    "r.performance_req, r.control, ";
+
+const char* const REFERENCE_JOINS =
+    "FROM sec_stride_requirement r "
+    "JOIN sec_stride_priority p ON p.id = r.id_priority "
+    "JOIN sec_stride_dfd d ON d.id = r.id_dfd "
+    "JOIN sec_stride s ON s.id = r.id_stride ";
+
+Stride_Requirement requirement_from_row(const DB::Row& r, bool is_component)
 {
-    throw std::logic_error("not built yet");
+    return Stride_Requirement(r.integer(0), r.text(1), r.text(2), r.text(3), r.text(4),
+                              r.integer(5), r.text(6), is_component ? r.opt_int(7) : std::nullopt,
+                              r.text(15), r.integer(8), r.integer(9), r.text(10), r.integer(11),
+                              r.text(12), false, is_component, list_control_organizer(r.text(14)),
+                              r.text(13));
 }
 
-int update(int, const QString&, const QString&, const QString&, const QString&, int, const QString&, const QString&)
+}  // namespace
+
+std::optional<int> insert_to_db(const QString& title, const QString& description,
+                                const QString& justification, const QString& mechanism,
+                                int id_priority, int id_component, int id_link, int id_dfd,
+                                int id_stride, int id_project, const QString& control)
 {
-    throw std::logic_error("not built yet");
+    const std::optional<int> component =
+        id_component == -1 ? std::nullopt : std::optional<int>(id_component);
+    try {
+        DB::Scope scope;
+        const int id = scope.insert(
+            "INSERT OR REPLACE INTO sec_stride_requirement (title, description, justification, "
+            "id_priority, id_component, id_link, id_dfd, id_stride, id_project, mechanism, "
+            "control) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {title, description, justification, id_priority, component, id_link, id_dfd,
+             id_stride, id_project, mechanism, control});
+        scope.commit();
+        return id;
+    } catch (const DB::Error& e) {
+        Stdout::print_line(QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
 }
 
-void delete_(int)
+int update(int id, const QString& title, const QString& description, const QString& justification,
+           const QString& mechanism, int id_priority, const QString& control,
+           const QString& performance_req)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    scope.exec("UPDATE sec_stride_requirement SET title = ?, description = ?, justification = ?, "
+               "mechanism = ?, id_priority = ?, control = ?, performance_req = ? WHERE id = ?",
+               {title, description, justification, mechanism, id_priority, control,
+                performance_req, id});
+    scope.commit();
+    return 0;
 }
 
-std::vector<Stride_Requirement> select_by_id_link(int)
+void delete_(int id)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    scope.exec("DELETE FROM sec_stride_requirement_import WHERE id_req_imported = ?", {id});
+    scope.exec("DELETE FROM pef_sec_res_requirement WHERE id_sec_requirement = ?", {id});
+    scope.exec("DELETE FROM sec_stride_requirement WHERE id = ?", {id});
+    scope.commit();
 }
 
-std::vector<Stride_control> list_control_organizer(const QString&)
+std::vector<Stride_Requirement> select_by_id_link(int id_link)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    std::vector<Stride_Requirement> requirements;
+    scope.select(std::string(REQUIREMENT_COLUMNS) + "c.name " + REFERENCE_JOINS +
+                     "JOIN components c ON c.id = r.id_component "
+                     "WHERE r.id_link = ? ORDER BY r.id_stride, r.id",
+                 {id_link}, [&](const DB::Row& r) {
+                     requirements.push_back(requirement_from_row(r, true));
+                 });
+    // The link's own recommendations; its label is empty once the link or an
+    // end is gone.
+    scope.select(std::string(REQUIREMENT_COLUMNS) +
+                     "CASE WHEN src.id IS NULL OR dst.id IS NULL THEN '' "
+                     "ELSE src.name || ' -> ' || dst.name END " +
+                     REFERENCE_JOINS +
+                     "LEFT JOIN components_links l ON l.id = r.id_link "
+                     "LEFT JOIN components src ON src.id = l.id_component_src "
+                     "LEFT JOIN components dst ON dst.id = l.id_component_dst "
+                     "WHERE r.id_link = ? AND r.id_component IS NULL ORDER BY r.id_stride, r.id",
+                 {id_link}, [&](const DB::Row& r) {
+                     requirements.push_back(requirement_from_row(r, false));
+                 });
+    return requirements;
+}
+
+std::vector<Stride_control> list_control_organizer(const QString& control)
+{
+    std::vector<Stride_control> controls;
+    if (control.toUcs4().size() < 2)
+        return controls;
+    for (const QString& name : control.split(QLatin1Char(';')))
+        controls.emplace_back(name, true);
+    return controls;
 }
 
 }  // namespace DB_Sec_Stride_Requirement

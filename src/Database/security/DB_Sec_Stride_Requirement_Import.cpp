@@ -1,6 +1,6 @@
 #include "Database/security/DB_Sec_Stride_Requirement_Import.h"
 
-#include <stdexcept>
+#include <QStringList>
 
 namespace DB_Sec_Stride_Requirement_Import {
 
@@ -13,19 +13,42 @@ std::string create_table()
            "FOREIGN KEY (id_req_imported) REFERENCES sec_stride_requirement (id))";
 }
 
-QString select_links_with_id_req(int)
+namespace {
+
+QString links_text(const std::string& extra, const DB::Params& params)
 {
-    throw std::logic_error("not built yet");
+    DB::Scope scope;
+    QStringList lines;
+    scope.select("SELECT src.name, dst.name FROM sec_stride_requirement_import i "
+                 "JOIN components_links l ON l.id = i.id_link "
+                 "JOIN components src ON src.id = l.id_component_src "
+                 "JOIN components dst ON dst.id = l.id_component_dst "
+                 "WHERE i.id_req_imported = ? " + extra + "ORDER BY i.id",
+                 params, [&](const DB::Row& r) {
+                     lines << r.text(0) + QStringLiteral(" -> ") + r.text(1);
+                 });
+    return lines.isEmpty() ? QStringLiteral("None link") : lines.join(QLatin1Char('\n'));
 }
 
-QString select_links_with_id_req_except(int, int)
+}  // namespace
+
+QString select_links_with_id_req(int id_req)
 {
-    throw std::logic_error("not built yet");
+    return links_text("", {id_req});
 }
 
-void delete_link_req(int, int)
+QString select_links_with_id_req_except(int id_req, int id_link)
 {
-    throw std::logic_error("not built yet");
+    return links_text("AND i.id_link <> ? ", {id_req, id_link});
+}
+
+void delete_link_req(int id_link, int id_req)
+{
+    DB::Scope scope;
+    scope.exec("DELETE FROM sec_stride_requirement_import "
+               "WHERE id_link = ? AND id_req_imported = ?",
+               {id_link, id_req});
+    scope.commit();
 }
 
 }  // namespace DB_Sec_Stride_Requirement_Import

@@ -1,0 +1,610 @@
+// The components table: inserts with implicit children, updates, reads, the
+// cascading deletes, the delete report, the warning text and link candidates.
+#include "Database/DB.h"
+#include "Database/safety/DB_Components.h"
+#include "support/Inspect.h"
+#include "support/Structure.h"
+#include "support/Workdir.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kDate = "01/02/2024 10:00:00";
+const QString kEdited = "03/03/2024 11:00:00";
+
+Component record(int kind, int id_project, const QString& name, int external = 0, int human = 0)
+{
+    return Component(0, kind, id_project, name, kDate, std::nullopt, 0, external, 0, "", human);
+}
+
+QStringList names(const std::vector<Component>& components)
+{
+    QStringList out;
+    for (const Component& c : components)
+        out << c.name;
+    return out;
+}
+
+QString n(int v)
+{
+    return QString::number(v);
+}
+
+struct ComponentsTest : ::testing::Test {
+    std::unique_ptr<DatabaseWorkdir> dir = std::make_unique<DatabaseWorkdir>();
+    int p = Structure::project();
+
+    // A new database for the next case; the old folder goes first, since each
+    // folder restores the working directory it found.
+    void fresh()
+    {
+        dir.reset();
+        dir = std::make_unique<DatabaseWorkdir>();
+        p = Structure::project();
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Inserts and updates
+
+TEST_F(ComponentsTest, ControllerInsertMakesItsTwoChildren)
+{
+    struct Case { const char* label; int external; int human; };
+    const Case cases[] = {{"plain", 0, 0}, {"external", 1, 0}, {"human", 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        fresh();
+
+        const int returned =
+            DB_Components::insert_controller(record(1, p, "Pump", c.external, c.human));
+
+        const int id = Inspect::value("SELECT id FROM components WHERE id_thing = 1").toInt();
+        const QString ext = n(c.external);
+        EXPECT_EQ(Inspect::rows("SELECT id_thing, id_project, name, begin_date, edited_date, "
+                                "comp_father, is_external_component, is_human FROM components "
+                                "ORDER BY id"),
+                  QStringList({"1|" + n(p) + "|Pump|" + kDate + "|<null>|0|" + ext + "|" +
+                                   n(c.human),
+                               "8|" + n(p) + "|Pump Algorithm/Logic|" + kDate + "|<null>|" +
+                                   n(id) + "|" + ext + "|0",
+                               "9|" + n(p) + "|Pump Process Model|" + kDate + "|<null>|" +
+                                   n(id) + "|" + ext + "|0"}));
+        EXPECT_EQ(returned, Inspect::value("SELECT id FROM components WHERE id_thing = 9").toInt());
+    }
+}
+
+TEST_F(ComponentsTest, ControllerUpdateRenamesItAndOnlyItsChildren)
+{
+    const int pump = Structure::controller(p, "Pump");
+    const int other = Structure::controller(p, "Other");
+
+    Component changed(pump, 1, p, "Main pump", kDate, kEdited, 0, 1, 0, "", 1);
+    DB_Components::update_component_controller(changed);
+
+    EXPECT_EQ(Inspect::rows("SELECT name, comp_father, edited_date, is_external_component, "
+                            "is_human FROM components ORDER BY id"),
+              QStringList({"Main pump|0|" + kEdited + "|1|1",
+                           "Main pump Algorithm/Logic|" + n(pump) + "|" + kEdited + "|1|1",
+                           "Main pump Process Model|" + n(pump) + "|" + kEdited + "|1|1",
+                           "Other|0|<null>|0|0",
+                           "Other Algorithm/Logic|" + n(other) + "|<null>|0|0",
+                           "Other Process Model|" + n(other) + "|<null>|0|0"}));
+}
+
+TEST_F(ComponentsTest, ControlledProcessInsertMakesChildrenWithOneVariableEach)
+{
+    const int returned = DB_Components::insert_controlled_process(record(3, p, "Tank"));
+
+    const int tank = Inspect::value("SELECT id FROM components WHERE id_thing = 3").toInt();
+    EXPECT_EQ(Inspect::rows("SELECT id_thing, name, comp_father, begin_date FROM components "
+                            "ORDER BY id"),
+              QStringList({"3|Tank|0|" + kDate, "5|Tank Input|" + n(tank) + "|" + kDate,
+                           "6|Tank Output|" + n(tank) + "|" + kDate,
+                           "10|Tank Environmental_disturbances|" + n(tank) + "|" + kDate}));
+    EXPECT_EQ(Inspect::rows("SELECT c.name, v.name, v.id_project, v.begin_date, v.edited_date "
+                            "FROM variables v JOIN components c ON c.id = v.id_component "
+                            "ORDER BY v.id"),
+              QStringList({"Tank Input|Input|" + n(p) + "|" + kDate + "|<null>",
+                           "Tank Output|Output|" + n(p) + "|" + kDate + "|<null>",
+                           "Tank Environmental_disturbances|Environmental_disturbances|" + n(p) +
+                               "|" + kDate + "|<null>"}));
+    EXPECT_EQ(returned, Inspect::value("SELECT max(id) FROM variables").toInt());
+
+    EXPECT_EQ(DB_Components::select_controlled_process_values(p, tank, 5), QStringList());
+    const auto var_of = [](const char* name) {
+        return Inspect::value(QString("SELECT id FROM variables WHERE name = '%1'").arg(name)).toInt();
+    };
+    Structure::value(var_of("Input"), "low");
+    Structure::value(var_of("Output"), "flow");
+    Structure::value(var_of("Input"), "high");
+    EXPECT_EQ(DB_Components::select_controlled_process_values(p, tank, 5),
+              QStringList({"low", "high"}));
+    EXPECT_EQ(DB_Components::select_controlled_process_values(p, tank, 6), QStringList({"flow"}));
+    EXPECT_EQ(DB_Components::select_controlled_process_values(p, tank, 10), QStringList());
+    EXPECT_EQ(DB_Components::select_controlled_process_values(p + 1, tank, 5), QStringList());
+}
+
+TEST_F(ComponentsTest, CompoundWritesAreAllOrNothing)
+{
+    const int pump = Structure::controller(p, "Pump");
+    struct Case {
+        const char* label;
+        const char* trigger;  // fails the last statement of the operation
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"controller insert",
+         "BEFORE INSERT ON components WHEN NEW.id_thing = 9",
+         [&] { DB_Components::insert_controller(record(1, p, "New")); }},
+        {"controlled process insert",
+         "BEFORE INSERT ON variables WHEN NEW.name = 'Environmental_disturbances'",
+         [&] { DB_Components::insert_controlled_process(record(3, p, "Tank")); }},
+        {"controller update",
+         "BEFORE UPDATE ON components WHEN NEW.id_thing = 9",
+         [&] {
+             DB_Components::update_component_controller(
+                 Component(pump, 1, p, "Renamed", kDate, kEdited, 0, 1, 0, "", 1));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Inspect::exec(QString("CREATE TRIGGER injected %1 BEGIN SELECT RAISE(ABORT, 'injected'); END")
+                          .arg(c.trigger));
+        const QStringList before = Inspect::dump();
+        EXPECT_THROW(c.run(), DB::Error);
+        EXPECT_EQ(Inspect::dump(), before);
+        EXPECT_FALSE(DB::Scope::is_open());
+        Inspect::exec("DROP TRIGGER injected");
+    }
+}
+
+TEST_F(ComponentsTest, UpdatesTouchOnlyTheirColumns)
+{
+    const int tank = Structure::component(p, 3, "Tank", 7, 1, 1);
+
+    DB_Components::update_component(Component(tank, 2, p + 1, "Big tank", "x", kEdited, 0, 0, 0));
+    EXPECT_EQ(Inspect::rows("SELECT id_thing, id_project, name, begin_date, edited_date, "
+                            "comp_father, is_external_component, is_human FROM components"),
+              QStringList("3|" + n(p) + "|Big tank|" + kDate + "|" + kEdited + "|7|1|1"));
+
+    // The category goes by its exact name; an unknown name changes nothing.
+    struct Case { const char* name; int result; const char* stored; };
+    const Case cases[] = {
+        {"process", -1, "<null>"}, {"Data flow", 0, "2"}, {"process", -1, "2"},
+        {"Process", 0, "4"},       {"", -1, "4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DB_Components::update_component_dfd(tank, c.name), c.result);
+        EXPECT_EQ(Inspect::rows("SELECT id_stride_dfd FROM components"), QStringList(c.stored));
+    }
+}
+
+TEST_F(ComponentsTest, HostileNamesAreStoredAndReadUnchanged)
+{
+    const QString texts[] = {
+        "'); DROP TABLE components; --",
+        "quote \" and ' and ; semicolon",
+        "trailing blank ",
+        QString::fromUtf8("Ωμέγα 安全 ضبط"),
+        QString(10000, QChar('x')),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.left(40).toStdString());
+        const int id = DB_Components::insert_to_table(record(2, p, text));
+        ASSERT_GT(id, 0);
+        const std::optional<Component> read = DB_Components::select_component_by_id(id);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->name, text);
+
+        const int model = DB_Components::insert_controller(record(1, p, text));
+        const std::optional<Component> child = DB_Components::select_component_by_id(model);
+        ASSERT_TRUE(child);
+        EXPECT_EQ(child->name, text + " Process Model");
+    }
+    EXPECT_EQ(Inspect::value("SELECT count(*) FROM components"), "20");
+}
+
+// ---------------------------------------------------------------------------
+// Reads
+
+TEST_F(ComponentsTest, ReadsFilterByKindFlagsParentAndProjectInCreationOrder)
+{
+    const int zeta = Structure::controller(p, "Zeta");
+    const int human = Structure::controller(p, "Human op", 0, 1);
+    const int ext = Structure::controller(p, "Alpha ext", 1, 0);
+    const int tank_b = Structure::component(p, 3, "Tank B");
+    Structure::component(p, 3, "Tank A");
+    const int p2 = Structure::project("Q");
+    Structure::controller(p2, "Elsewhere");
+    Structure::component(p2, 3, "Tank Q");
+
+    struct Case { const char* label; std::function<std::vector<Component>()> read; QStringList names; };
+    using namespace DB_Components;
+    const Case cases[] = {
+        {"every controller", [&] { return select_component_by_thing_project_analysis(1, p); },
+         {"Zeta", "Human op", "Alpha ext"}},
+        {"not external", [&] { return select_controller_not_external_project_analysis(p); },
+         {"Zeta", "Human op"}},
+        {"analysed", [&] { return select_controller_not_external_not_human(p); }, {"Zeta"}},
+        {"child of kind", [&] { return select_component_by_project_father_thing(p, zeta, 8); },
+         {"Zeta Algorithm/Logic"}},
+        {"child in another project",
+         [&] { return select_component_by_project_father_thing(p2, zeta, 8); }, {}},
+        {"children", [&] { return select_component_by_father(ext); },
+         {"Alpha ext Algorithm/Logic", "Alpha ext Process Model"}},
+        {"except one", [&] { return select_component_by_thing_project_exceptId(1, p, zeta); },
+         {"Human op", "Alpha ext"}},
+        {"except a process", [&] { return select_component_by_thing_project_exceptId(3, p, tank_b); },
+         {"Tank A"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(names(c.read()), c.names);
+    }
+
+    // The controller panel shows both flags as stored.
+    QStringList flags;
+    for (const Component& c : select_component_by_thing_project_analysis(1, p))
+        flags << c.name + "|" + n(c.is_external_component) + "|" + n(c.is_human);
+    EXPECT_EQ(flags, QStringList({"Zeta|0|0", "Human op|0|1", "Alpha ext|1|0"}));
+    EXPECT_EQ(select_component_by_father(human).at(0).is_external_component, 0);
+    EXPECT_EQ(select_component_by_father(ext).at(0).is_external_component, 1);
+}
+
+TEST_F(ComponentsTest, SingleRowReadsGiveNoRecordWhenNothingMatches)
+{
+    const int tank_b = Structure::component(p, 3, "Tank B");
+    Structure::component(p, 3, "Tank A");
+    const int gone = Structure::component(p, 2, "Gone");
+    Inspect::exec(QString("DELETE FROM components WHERE id = %1").arg(gone));
+    const int p2 = Structure::project("Q");
+
+    const std::optional<Component> first =
+        DB_Components::select_one_component_by_thing_project_analysis(3, p);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->id, tank_b);
+    EXPECT_FALSE(DB_Components::select_one_component_by_thing_project_analysis(3, p2));
+    EXPECT_FALSE(DB_Components::select_component_by_id(gone));
+
+    const std::optional<Component> read = DB_Components::select_component_by_id(tank_b);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->id_thing, 3);
+    EXPECT_EQ(read->id_project, p);
+    EXPECT_EQ(read->begin_date, kDate);
+    EXPECT_FALSE(read->edited_date);
+}
+
+// ---------------------------------------------------------------------------
+// Controller delete, its report
+
+namespace {
+
+// Two controllers C and D, each with what a controller owns, and rows of other
+// tables that name C without being owned by it.
+struct Cascade {
+    int p, c, d, s, a, e;
+    int a1, a2, u1, u2, u3, var_c, link_sc, link_ca, link_cd, r_c;
+    int d_act, u_d, var_d, link_da, r_d;
+
+    explicit Cascade(int project) : p(project)
+    {
+        using namespace Structure;
+        c = controller(p, "C");
+        d = controller(p, "D");
+        s = component(p, 4, "S");
+        a = component(p, 2, "A");
+
+        a1 = action(c, "Open", p);
+        a2 = action(c, "Close", p);
+        var_c = variable(c, "Level", p);
+        const int low = value(var_c, "low");
+        value(var_c, "high");
+        u1 = uca(c, a1, 1);
+        u2 = uca(c, a1, 0);
+        u3 = uca(c, a2, 1);
+        uca_hazard(u1, 1);
+        uca_context(u1, var_c, low);
+        uca_context(u3, var_c, low);
+        const int rec = recommendation(c, u1, p);
+        link_sc = link(s, c);
+        link_ca = link(c, a);
+        link_cd = link(c, d);
+        carry_var(link_sc, var_c);
+        carry_act(link_ca, a1);
+        carry_act(link_cd, a2);
+        r_c = responsibility(c, p, 1);
+        responsibility_ssc(r_c, 1);
+
+        d_act = action(d, "Stop", p);
+        var_d = variable(d, "Speed", p);
+        const int fast = value(var_d, "fast");
+        u_d = uca(d, d_act, 1);
+        uca_hazard(u_d, 1);
+        uca_context(u_d, var_d, fast);
+        recommendation(d, u_d, p);
+        link_da = link(d, a);
+        carry_act(link_da, d_act);
+        r_d = responsibility(d, p, 2);
+        responsibility_ssc(r_d, 1);
+
+        // Rows that name C or its links but are not C's to delete.
+        Inspect::exec(QString("INSERT INTO sec_stride_requirement (title, id_priority, "
+                              "id_component, id_link, id_dfd, id_stride, id_project) "
+                              "VALUES ('t', 1, %1, %2, 4, 1, %3)")
+                          .arg(c).arg(link_ca).arg(p));
+        Inspect::exec(QString("INSERT INTO bus_requirement (requirement, id_component, "
+                              "id_project) VALUES ('b', %1, %2)")
+                          .arg(c).arg(p));
+        Inspect::exec(QString("INSERT INTO pef_res_requirement (requirement, id_component, "
+                              "id_resource, id_project) VALUES ('r', %1, 1, %2)")
+                          .arg(c).arg(p));
+        Inspect::exec(QString("INSERT INTO pef_saf_res_requirement (requirement, "
+                              "id_saf_requirement, id_component, id_resource, id_project) "
+                              "VALUES ('r', %1, %2, 1, %3)")
+                          .arg(rec).arg(c).arg(p));
+    }
+
+    Component controller_c() const { return Component(c, 1, p, "C", kDate, std::nullopt); }
+};
+
+}  // namespace
+
+TEST_F(ComponentsTest, ControllerDeleteRemovesWhatItOwnsAndLeavesTheRest)
+{
+    const Cascade f(p);
+    DB_Components::delete_controller(f.controller_c());
+
+    struct Case { const char* query; QStringList rows; };
+    const Case cases[] = {
+        {"SELECT name FROM components ORDER BY id",
+         {"D", "D Algorithm/Logic", "D Process Model", "S", "A"}},
+        {"SELECT name FROM actions_component ORDER BY id", {"Stop"}},
+        {"SELECT id FROM saf_uca ORDER BY id", {n(f.u_d)}},
+        {"SELECT id_uca FROM saf_uca_hazard ORDER BY id", {n(f.u_d)}},
+        {"SELECT id_uca FROM saf_uca_context ORDER BY id", {n(f.u_d)}},
+        {"SELECT id_controller FROM saf_loss_scenario_req ORDER BY id", {n(f.d)}},
+        {"SELECT name FROM variables ORDER BY id", {"Speed"}},
+        {"SELECT value FROM variables_values ORDER BY id", {"fast"}},
+        {"SELECT id FROM components_links ORDER BY id", {n(f.link_da)}},
+        {"SELECT id_link, id_act FROM components_links_var ORDER BY id",
+         {n(f.link_da) + "|" + n(f.d_act)}},
+        // The other controller's responsibility keeps its display number.
+        {"SELECT id, id_screen FROM responsibility ORDER BY id", {n(f.r_d) + "|2"}},
+        {"SELECT id_responsibility FROM responsibility_ssc ORDER BY id", {n(f.r_d)}},
+        {"SELECT id_component, id_link FROM sec_stride_requirement",
+         {n(f.c) + "|" + n(f.link_ca)}},
+        {"SELECT id_component FROM bus_requirement", {n(f.c)}},
+        {"SELECT id_component FROM pef_res_requirement", {n(f.c)}},
+        {"SELECT id_component FROM pef_saf_res_requirement", {n(f.c)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        EXPECT_EQ(Inspect::rows(c.query), c.rows);
+    }
+}
+
+TEST_F(ComponentsTest, ControllerDeleteFailingHalfWayChangesNothing)
+{
+    const Cascade f(p);
+    // Each table is touched at a later step of the cascade.
+    const char* const tables[] = {"saf_uca_context", "variables_values", "components_links_var",
+                                  "responsibility_ssc"};
+    for (const char* table : tables) {
+        SCOPED_TRACE(table);
+        Inspect::exec(QString("ALTER TABLE %1 RENAME TO %1_away").arg(table));
+        const QStringList before = Inspect::dump();
+        EXPECT_THROW(DB_Components::delete_controller(f.controller_c()), DB::Error);
+        EXPECT_EQ(Inspect::dump(), before);
+        EXPECT_FALSE(DB::Scope::is_open());
+        Inspect::exec(QString("ALTER TABLE %1_away RENAME TO %1").arg(table));
+    }
+}
+
+TEST_F(ComponentsTest, DeleteReportCountsWhatHangsOnTheController)
+{
+    const Cascade f(p);
+    // One action with one link and only a not-hazardous UCA; no variable.
+    const int e = Structure::controller(p, "E");
+    const int stop = Structure::action(e, "Stop", p);
+    Structure::link(e, f.a);
+    Structure::uca(e, stop, 0);
+    const int bare = Structure::controller(p, "Bare");
+
+    struct Case { const char* label; int controller; QStringList report; };
+    const Case cases[] = {
+        {"everything", f.c,
+         {"Control Actions: 2", "Variables: 1", "Connections: 3", "Unsafe Control Actions: 2",
+          "Recommendations: 1"}},
+        {"incoming and outgoing links", f.d,
+         {"Control Actions: 1", "Variables: 1", "Connections: 2", "Unsafe Control Actions: 1",
+          "Recommendations: 1"}},
+        {"not hazardous is not counted", e, {"Control Actions: 1", "Connections: 1"}},
+        {"nothing attached", bare, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(DB_Components::delete_report(c.controller), c.report);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The other deletes
+
+TEST_F(ComponentsTest, ComponentDeleteRemovesItsLinksOnly)
+{
+    const int c = Structure::controller(p, "C");
+    const int a = Structure::component(p, 2, "A");
+    const int t = Structure::component(p, 3, "T");
+    const int s = Structure::component(p, 4, "S");
+    const int open = Structure::action(c, "Open", p);
+    const int level = Structure::variable(c, "Level", p);
+    const int ca = Structure::link(c, a);
+    Structure::link(a, t);
+    const int sc = Structure::link(s, c);
+    Structure::carry_act(ca, open);
+    const int kept_row = Structure::carry_var(sc, level);
+
+    DB_Components::delete_(Component(a, 2, p, "A", kDate, std::nullopt));
+
+    EXPECT_EQ(Inspect::rows("SELECT name FROM components WHERE id_thing IN (1, 2, 3, 4) ORDER BY id"),
+              QStringList({"C", "T", "S"}));
+    EXPECT_EQ(Inspect::rows("SELECT id FROM components_links"), QStringList(n(sc)));
+    EXPECT_EQ(Inspect::rows("SELECT id FROM components_links_var"), QStringList(n(kept_row)));
+    EXPECT_EQ(Inspect::rows("SELECT id FROM actions_component"), QStringList(n(open)));
+}
+
+TEST_F(ComponentsTest, ControlledProcessDeleteRemovesChildrenVariablesValuesAndLinks)
+{
+    auto process = [&](const QString& name) {
+        const int t = Structure::component(p, 3, name);
+        const char* const parts[][2] = {{"5", "Input"}, {"6", "Output"},
+                                        {"10", "Environmental_disturbances"}};
+        for (const auto& part : parts) {
+            const int child =
+                Structure::component(p, QString(part[0]).toInt(), name + " " + part[1], t);
+            const int var = Structure::variable(child, part[1], p);
+            Structure::value(var, name + " " + part[1] + " value");
+        }
+        return t;
+    };
+    const int c = Structure::controller(p, "C");
+    const int c_var = Structure::variable(c, "Level", p);
+    Structure::value(c_var, "low");
+    const int a = Structure::component(p, 2, "A");
+    const int s = Structure::component(p, 4, "S");
+    const int tank = process("Tank");
+    process("Other");
+    Structure::link(a, tank);
+    Structure::link(tank, s);
+    const int tc = Structure::link(tank, c);
+    const int sc = Structure::link(s, c);
+    Structure::carry_var(tc, c_var);
+    Structure::carry_var(sc, c_var);
+
+    DB_Components::delete_controlled_procces(Component(tank, 3, p, "Tank", kDate, std::nullopt));
+
+    EXPECT_EQ(Inspect::rows("SELECT name FROM components WHERE name NOT LIKE 'C %' ORDER BY id"),
+              QStringList({"C", "A", "S", "Other", "Other Input", "Other Output",
+                           "Other Environmental_disturbances"}));
+    EXPECT_EQ(Inspect::rows("SELECT name FROM variables ORDER BY id"),
+              QStringList({"Level", "Input", "Output", "Environmental_disturbances"}));
+    EXPECT_EQ(Inspect::rows("SELECT value FROM variables_values ORDER BY id"),
+              QStringList({"low", "Other Input value", "Other Output value",
+                           "Other Environmental_disturbances value"}));
+    EXPECT_EQ(Inspect::rows("SELECT id FROM components_links"), QStringList(n(sc)));
+    EXPECT_EQ(Inspect::rows("SELECT id_link FROM components_links_var"), QStringList(n(sc)));
+}
+
+// ---------------------------------------------------------------------------
+// Warnings, candidates, DFD elements
+
+TEST_F(ComponentsTest, WarningTextLetterForLetter)
+{
+    struct Case { const char* label; std::function<void(int)> build; QString text; };
+    const Case cases[] = {
+        {"no components", [](int) {}, ""},
+        {"one controller", [](int p) { Structure::controller(p, "C"); },
+         "No incoming connections\n\tC (Controller)\n\n"
+         "No outgoing connections\n\tC (Controller)\n\n"
+         "Controller(s) without control action\n\tC\n\n"
+         "Controller(s) without feedback\n\tC\n"},
+        {"small structure",
+         [](int p) {
+             using namespace Structure;
+             const int c = controller(p, "C");
+             controller(p, "H", 0, 1);
+             const int a = component(p, 2, "A");
+             const int t = component(p, 3, "T");
+             for (int kind : {5, 6, 10})
+                 component(p, kind, "T part", t);
+             const int s = component(p, 4, "S");
+             const int x = component(p, 7, "X");
+             variable(c, "Level", p);
+             link(c, a);
+             link(t, s);
+             link(s, c);
+             link(x, c);
+             controller(project("Other"), "Elsewhere");
+         },
+         "No incoming connections\n\tH (Controller)\n\tT (Controlled Process)\n"
+         "\tX (External Information)\n\n"
+         "No outgoing connections\n\tH (Controller)\n\tA (Actuator)\n\n"
+         "Controller(s) without control action\n\tC\n\tH\n\n"
+         "Controller(s) without feedback\n\tH\n"},
+        {"only the controller blocks",
+         [](int p) {
+             using namespace Structure;
+             const int c = controller(p, "C");
+             const int a = component(p, 2, "A");
+             link(c, a);
+             link(a, c);
+         },
+         "Controller(s) without control action\n\tC\n\n"
+         "Controller(s) without feedback\n\tC\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        fresh();
+        c.build(p);
+        EXPECT_EQ(DB_Components::find_component_warnings(p), c.text);
+    }
+}
+
+TEST_F(ComponentsTest, LinkCandidatesByKindInCreationOrder)
+{
+    const int c = Structure::controller(p, "C");
+    Structure::controller(p, "C2");
+    const int a = Structure::component(p, 2, "A");
+    const int t = Structure::component(p, 3, "T");
+    Structure::component(p, 5, "T Input", t);
+    const int s = Structure::component(p, 4, "S");
+    const int x = Structure::component(p, 7, "X");
+    Structure::component(Structure::project("Other"), 2, "Elsewhere");
+
+    struct Case { const char* label; int asking; std::vector<int> kinds; QStringList names; };
+    const Case cases[] = {
+        {"controller panel", c, {2, 3, 1, 7}, {"C2", "A", "T", "X"}},
+        {"external system panel", x, {1}, {"C", "C2"}},
+        {"repeated kind", x, {1, 1}, {"C", "C2"}},
+        {"controlled process panel", t, {4, 1}, {"C", "C2", "S"}},
+        {"no kind filter", s,
+         {},
+         {"C", "C Algorithm/Logic", "C Process Model", "C2", "C2 Algorithm/Logic",
+          "C2 Process Model", "A", "T", "T Input", "X"}},
+        {"no such kind", a, {11}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(names(DB_Components::select_components_to_link_with_controller(p, c.asking,
+                                                                                 c.kinds)),
+                  c.names);
+    }
+}
+
+TEST_F(ComponentsTest, DfdElementsLeaveOutHumansExternalSystemsAndParts)
+{
+    Structure::controller(p, "C");
+    Structure::controller(p, "H", 0, 1);
+    Structure::controller(p, "E", 1, 0);
+    const int a = Structure::component(p, 2, "A");
+    const int t = Structure::component(p, 3, "T");
+    for (int kind : {5, 6, 10})
+        Structure::component(p, kind, "T part", t);
+    Structure::component(p, 4, "S");
+    Structure::component(p, 7, "X");
+    Structure::controller(Structure::project("Other"), "Elsewhere");
+    Inspect::exec(QString("UPDATE components SET id_stride_dfd = 4 WHERE id = %1").arg(a));
+
+    QStringList elements;
+    for (const Component_small& e : DB_Components::select_dfd_elements(p))
+        elements << e.name + "|" + n(e.id_thing) + "|" +
+                        (e.id_stride_dfd ? n(*e.id_stride_dfd) : QString("none"));
+    EXPECT_EQ(elements, QStringList({"C|1|none", "E|1|none", "A|2|4", "T|3|none", "S|4|none"}));
+}

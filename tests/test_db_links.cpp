@@ -1,0 +1,433 @@
+// The links table and carried rows: writes, link queries, the reverse-link
+// conflict check, STRIDE flows and the empty-link checks.
+#include "Database/DB.h"
+#include "Database/safety/DB_Components_Links.h"
+#include "support/Inspect.h"
+#include "support/Structure.h"
+#include "support/Workdir.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString n(int v)
+{
+    return QString::number(v);
+}
+
+QStringList arrows(const std::vector<Component_Link>& links)
+{
+    QStringList out;
+    for (const Component_Link& l : links)
+        out << l.name_src + " -> " + l.name_dst;
+    return out;
+}
+
+QString opt(const std::optional<int>& v)
+{
+    return v ? n(*v) : QString("-");
+}
+
+// One flow on one line: what the STRIDE pages label and colour it by.
+QString flow_line(const Component_Link_Stride& f)
+{
+    return QString("%1 -> %2|kinds %3,%4|act %5|var %6|%7|%8|trust %9")
+               .arg(f.name_src, f.name_dst, n(f.type_src), n(f.type_dst), f.list_act.join(","),
+                    f.list_var.join(","), f.is_ext ? "ext" : "-", f.is_hlc ? "hlc" : "-",
+                    n(f.is_bound_trust)) +
+           QString("|dfd %1,%2,%3").arg(opt(f.id_dfd_src), opt(f.id_dfd_dst), opt(f.id_dfd_link));
+}
+
+QStringList flow_lines(const std::vector<Component_Link_Stride>& flows)
+{
+    QStringList out;
+    for (const Component_Link_Stride& f : flows)
+        out << flow_line(f);
+    return out;
+}
+
+struct LinksTest : ::testing::Test {
+    DatabaseWorkdir dir;
+    int p = Structure::project();
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Links and carried rows
+
+TEST_F(LinksTest, NewLinksAreDataFlowsOutsideTrustAndMayRepeat)
+{
+    const int c = Structure::controller(p, "C");
+    const int a = Structure::component(p, 2, "A");
+    const int first = DB_Components_Links::insert(c, a);
+    const int second = DB_Components_Links::insert(c, a);
+    ASSERT_GT(first, 0);
+    EXPECT_NE(first, second);
+
+    const QString query = "SELECT id_component_src, id_component_dst, is_bound_trust, "
+                          "id_stride_dfd FROM components_links ORDER BY id";
+    const QString ends = n(c) + "|" + n(a) + "|";
+    EXPECT_EQ(Inspect::rows(query), QStringList({ends + "0|2", ends + "0|2"}));
+
+    DB_Components_Links::update(first, 1);
+    EXPECT_EQ(Inspect::rows(query), QStringList({ends + "1|2", ends + "0|2"}));
+    DB_Components_Links::update(first, 0);
+    EXPECT_EQ(Inspect::rows(query), QStringList({ends + "0|2", ends + "0|2"}));
+}
+
+TEST_F(LinksTest, CarriedRowsSetExactlyOneOfActionAndVariable)
+{
+    const int act_row = DB_Components_Links::insert_link_act(5, 9);
+    const int var_row = DB_Components_Links::insert_link_var(7, 9);
+    const int second_act_row = DB_Components_Links::insert_link_act(5, 3);
+    DB_Components_Links::insert_link_act(6, 9);
+    EXPECT_EQ(Inspect::rows(QString("SELECT id_link, id_var, id_act FROM components_links_var "
+                                    "WHERE id IN (%1, %2)")
+                                .arg(act_row)
+                                .arg(var_row)),
+              QStringList({"9|<null>|5", "9|7|<null>"}));
+
+    const std::vector<Component_Link_Var> acts = DB_Components_Links::select_act_link(5);
+    ASSERT_EQ(acts.size(), 2u);
+    EXPECT_EQ(acts.at(0).id, act_row);
+    EXPECT_EQ(acts.at(0).id_link, 9);
+    EXPECT_EQ(acts.at(0).id_act, 5);
+    EXPECT_FALSE(acts.at(0).id_var);
+    EXPECT_EQ(acts.at(1).id, second_act_row);
+
+    const std::vector<Component_Link_Var> vars = DB_Components_Links::select_var_link(7);
+    ASSERT_EQ(vars.size(), 1u);
+    EXPECT_EQ(vars.at(0).id_var, 7);
+    EXPECT_FALSE(vars.at(0).id_act);
+    EXPECT_TRUE(DB_Components_Links::select_act_link(7).empty());
+
+    DB_Components_Links::delete_link_act(5);
+    EXPECT_EQ(Inspect::rows("SELECT id_var, id_act FROM components_links_var ORDER BY id"),
+              QStringList({"7|<null>", "<null>|6"}));
+    DB_Components_Links::delete_link_var(7);
+    EXPECT_EQ(Inspect::rows("SELECT id_act FROM components_links_var"), QStringList("6"));
+}
+
+TEST_F(LinksTest, LinkDeletesTakeTheirCarriedRowsAndNothingElse)
+{
+    const int c = Structure::controller(p, "C");
+    const int d = Structure::controller(p, "D");
+    const int a = Structure::component(p, 2, "A");
+    const int s = Structure::component(p, 4, "S");
+    const int open = Structure::action(c, "Open", p);
+    const int level = Structure::variable(c, "Level", p);
+    const int speed = Structure::variable(d, "Speed", p);
+    const int ca = Structure::link(c, a);
+    const int sc = Structure::link(s, c);
+    const int sd = Structure::link(s, d);
+    const int da = Structure::link(d, a);
+    Structure::carry_act(ca, open);
+    Structure::carry_var(sc, level);
+    Structure::carry_var(sd, speed);
+    const int kept = Structure::carry_var(da, speed);
+
+    DB_Components_Links::delete_(Component_Link(ca, c, a));
+    EXPECT_EQ(Inspect::rows("SELECT id FROM components_links ORDER BY id"),
+              QStringList({n(sc), n(sd), n(da)}));
+    EXPECT_EQ(Inspect::value("SELECT count(*) FROM components_links_var WHERE id_link = " + n(ca)),
+              "0");
+    // What rode on the link still belongs to its controller.
+    EXPECT_EQ(Inspect::value("SELECT count(*) FROM actions_component"), "1");
+
+    DB_Components_Links::delete_by_src_dst(s);
+    EXPECT_EQ(Inspect::rows("SELECT id FROM components_links"), QStringList(n(da)));
+    EXPECT_EQ(Inspect::rows("SELECT id FROM components_links_var"), QStringList(n(kept)));
+    EXPECT_EQ(Inspect::value("SELECT count(*) FROM variables"), "2");
+}
+
+TEST_F(LinksTest, LinkDeletesAreAllOrNothing)
+{
+    const int c = Structure::controller(p, "C");
+    const int a = Structure::component(p, 2, "A");
+    const int ca = Structure::link(c, a);
+    Structure::carry_act(ca, Structure::action(c, "Open", p));
+    Inspect::exec("CREATE TRIGGER injected BEFORE DELETE ON components_links "
+                  "BEGIN SELECT RAISE(ABORT, 'injected'); END");
+
+    struct Case { const char* label; std::function<void()> run; };
+    const Case cases[] = {
+        {"one link", [&] { DB_Components_Links::delete_(Component_Link(ca, c, a)); }},
+        {"by end", [&] { DB_Components_Links::delete_by_src_dst(a); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QStringList before = Inspect::dump();
+        EXPECT_THROW(c.run(), DB::Error);
+        EXPECT_EQ(Inspect::dump(), before);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Link queries
+
+TEST_F(LinksTest, LinkQueriesByEndKindAndProject)
+{
+    using namespace DB_Components_Links;
+    const int c = Structure::controller(p, "C");
+    const int b = Structure::controller(p, "B");
+    const int a = Structure::component(p, 2, "A");
+    const int x = Structure::component(p, 7, "X");
+    const int s = Structure::component(p, 4, "S");
+    const int q = Structure::component(Structure::project("Other"), 2, "Q");
+    const int ca = Structure::link(c, a);
+    Structure::link(c, x);
+    Structure::link(s, c);
+    const int cb = Structure::link(c, b);
+    Structure::link(b, c);
+    Structure::link(c, q);
+    Structure::carry_var(ca, Structure::variable(c, "Level", p));
+    Structure::carry_act(cb, Structure::action(c, "Go", p));
+    Structure::carry_act(cb, Structure::action(c, "Halt", p));
+
+    struct Case { const char* label; std::function<std::vector<Component_Link>()> read; QStringList links; };
+    const Case cases[] = {
+        {"outgoing, any project", [&] { return select_component_links_by_project_and_component(c, true); },
+         {"C -> A", "C -> X", "C -> B", "C -> Q"}},
+        {"incoming", [&] { return select_component_links_by_project_and_component(c, false); },
+         {"S -> C", "B -> C"}},
+        {"feedback: incoming, then to external systems",
+         [&] { return select_all_component_links_feedback_by_component(c); },
+         {"S -> C", "B -> C", "C -> X"}},
+        {"actions of a controller", [&] { return select_all_component_links_actions_by_component(c); },
+         {"C -> A", "C -> X", "C -> B", "C -> Q"}},
+        {"actions of a sensor", [&] { return select_all_component_links_actions_by_component(s); }, {}},
+        {"from sensors", [&] { return select_component_links_by_project_and_thing_and_controller(p, 4, c, false); },
+         {"S -> C"}},
+        {"to sensors", [&] { return select_component_links_by_project_and_thing_and_controller(p, 4, c, true); },
+         {}},
+        {"to actuators of the project",
+         [&] { return select_component_links_by_project_and_thing_and_controller(p, 2, c, true); },
+         {"C -> A"}},
+        {"from controllers",
+         [&] { return select_component_links_by_project_and_thing_and_controller(p, 1, c, false); },
+         {"B -> C"}},
+        {"to controllers with actions, once",
+         [&] { return select_component_links_by_project_and_thing_and_controller_CA_ONLY(p, 1, c, true); },
+         {"C -> B"}},
+        {"carrying only a variable",
+         [&] { return select_component_links_by_project_and_thing_and_controller_CA_ONLY(p, 2, c, true); },
+         {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.label);
+        EXPECT_EQ(arrows(k.read()), k.links);
+    }
+}
+
+TEST_F(LinksTest, LinkByIdOnlyWhenItCarriesSomethingAndBothEndsExist)
+{
+    const int c = Structure::controller(p, "C");
+    const int a = Structure::component(p, 2, "A");
+    const int ca = Structure::link(c, a);
+    EXPECT_FALSE(DB_Components_Links::get_by_id(ca));
+
+    Structure::carry_act(ca, Structure::action(c, "Open", p));
+    const std::optional<Component_Link> link = DB_Components_Links::get_by_id(ca);
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->id, ca);
+    EXPECT_EQ(link->id_component_src, c);
+    EXPECT_EQ(link->id_component_dst, a);
+    EXPECT_EQ(link->name_src + " -> " + link->name_dst, "C -> A");
+
+    Inspect::exec("DELETE FROM components WHERE id = " + n(a));
+    EXPECT_FALSE(DB_Components_Links::get_by_id(ca));
+    EXPECT_FALSE(DB_Components_Links::get_by_id(ca + 100));
+}
+
+TEST_F(LinksTest, ReverseLinkConflictText)
+{
+    const int a = Structure::controller(p, "A");
+    const int b = Structure::controller(p, "B unit");
+    const int m = Structure::component(p, 2, "M");
+    const int ab = Structure::link(a, b);
+    const int ba = Structure::link(b, a);
+    const int am = Structure::link(a, m);
+    const int ma = Structure::link(m, a);
+    Structure::carry_act(ba, Structure::action(b, "Stop \"now\"", p));
+    Structure::carry_var(ba, Structure::variable(a, "Level", p));
+    // Only a controller's action on the way back counts.
+    Structure::carry_act(ma, Structure::action(a, "Open", p));
+
+    const Component_Link link_ab(ab, a, b, "A", "B unit");
+    const Component_Link link_ba(ba, b, a, "B unit", "A");
+    const Component_Link link_am(am, a, m, "A", "M");
+    const QString stop = "The B unit sends the control action \"Stop \"now\"\" in the link: B unit -> A";
+
+    struct Case { const char* label; std::vector<Component_Link> links; QStringList texts; };
+    const Case cases[] = {
+        {"B already sends to A", {link_ab}, {stop}},
+        {"A sends nothing to B", {link_ba}, {}},
+        {"actuator back to the controller", {link_am}, {}},
+        {"in list order", {link_am, link_ab, link_ba}, {stop}},
+        {"no links", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(DB_Components_Links::select_all_control_actions_in_link(c.links), c.texts);
+    }
+
+    // A second reverse link between the same pair adds its own texts.
+    const int ba2 = Structure::link(b, a);
+    Structure::carry_act(ba2, Structure::action(b, "Halt", p));
+    EXPECT_EQ(DB_Components_Links::select_all_control_actions_in_link({link_ab}),
+              QStringList({stop, "The B unit sends the control action \"Halt\" in the link: B unit -> A"}));
+}
+
+// ---------------------------------------------------------------------------
+// STRIDE flows
+
+TEST_F(LinksTest, FlowsOfAControllerInTheirFiveGroups)
+{
+    using namespace Structure;
+    const int x = controller(p, "X");
+    const int y = controller(p, "Y");
+    const int z = controller(p, "Z");
+    const int s = component(p, 4, "S");
+    const int a = component(p, 2, "A");
+    const int e = component(p, 7, "E");
+    const int e2 = component(p, 7, "E2");
+    const int a2 = component(p, 2, "A2");
+
+    // Made in the reverse order of the groups: the groups, not the ids, order the flows.
+    const int xy = link(x, y);
+    carry_act(xy, action(x, "Go", p));
+    const int xa = link(x, a);
+    carry_act(xa, action(x, "Open", p));
+    const int xe = link(x, e);
+    carry_act(xe, action(x, "Notify", p));
+    carry_var(xe, variable(x, "Ext info", p));
+    const int yx = link(y, x);
+    carry_var(yx, variable(x, "Y state", p));
+    const int sx = link(s, x);
+    carry_var(sx, variable(x, "Temp", p));
+    carry_var(sx, variable(x, "Level", p));
+    const int zx = link(z, x);  // only Z's own action: not feedback of X
+    carry_act(zx, action(z, "Cmd", p));
+    const int xe2 = link(x, e2);  // only actions: a flow of group 4, not 3
+    carry_act(xe2, action(x, "Ping", p));
+    link(x, a2);  // empty: no flow
+    Inspect::exec(QString("UPDATE components_links SET is_bound_trust = 1 WHERE id = %1").arg(sx));
+    Inspect::exec(QString("UPDATE components SET id_stride_dfd = 1 WHERE id = %1").arg(s));
+    Inspect::exec(QString("UPDATE components SET id_stride_dfd = 4 WHERE id = %1").arg(x));
+
+    const std::vector<Component_Link_Stride> flows = DB_Components_Links::select_links_stride(x);
+    EXPECT_EQ(flow_lines(flows),
+              QStringList({
+                  "S -> X|kinds 4,1|act |var Temp,Level|-|-|trust 1|dfd 1,4,2",
+                  "Y -> X|kinds 1,1|act |var Y state|-|hlc|trust 0|dfd -,4,2",
+                  "X -> E|kinds 1,7|act |var Ext info|ext|-|trust 0|dfd 4,-,2",
+                  "X -> A|kinds 1,2|act Open|var |-|-|trust 0|dfd 4,-,2",
+                  "X -> E|kinds 1,7|act Notify|var |ext|-|trust 0|dfd 4,-,2",
+                  "X -> E2|kinds 1,7|act Ping|var |ext|-|trust 0|dfd 4,-,2",
+                  "X -> Y|kinds 1,1|act Go|var |-|hlc|trust 0|dfd 4,-,2",
+              }));
+    ASSERT_EQ(flows.size(), 7u);
+    EXPECT_EQ(flows.at(0).id, sx);
+    EXPECT_EQ(flows.at(0).id_component_src, s);
+    EXPECT_EQ(flows.at(0).id_component_dst, x);
+    EXPECT_EQ(flows.at(6).id, xy);
+
+    EXPECT_TRUE(DB_Components_Links::select_links_stride(a2).empty());
+    const int lone = controller(p, "Lone");
+    link(lone, component(p, 2, "A3"));
+    EXPECT_TRUE(DB_Components_Links::select_links_stride(lone).empty());
+}
+
+TEST_F(LinksTest, ProjectFlowsOnlyOfAnalysedControllers)
+{
+    struct Case { const char* label; bool sender_first; QStringList flows; };
+    const Case cases[] = {
+        {"sender created first", true,
+         {"H -> X|var hx", "X -> Y|act Go", "X -> Ext|act Cmd", "X -> Y|var ystate"}},
+        {"receiver created first", false,
+         {"X -> Y|var ystate", "H -> X|var hx", "X -> Y|act Go", "X -> Ext|act Cmd"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        DatabaseWorkdir fresh;
+        const int p = Structure::project();
+        using namespace Structure;
+        int x = 0, y = 0;
+        if (c.sender_first) {
+            x = controller(p, "X");
+            y = controller(p, "Y");
+        } else {
+            y = controller(p, "Y");
+            x = controller(p, "X");
+        }
+        const int h = controller(p, "H", 0, 1);
+        const int ext = controller(p, "Ext", 1, 0);
+        const int xy = link(x, y);
+        carry_act(xy, action(x, "Go", p));
+        carry_var(xy, variable(y, "ystate", p));
+        const int hx = link(h, x);
+        carry_act(hx, action(h, "Order", p));
+        carry_var(hx, variable(x, "hx", p));
+        const int xext = link(x, ext);
+        carry_act(xext, action(x, "Cmd", p));
+        carry_var(xext, variable(ext, "ext state", p));
+        const int q = project("Other");
+        const int w = controller(q, "W");
+        carry_act(link(w, component(q, 2, "WA")), action(w, "Run", q));
+
+        QStringList got;
+        for (const Component_Link_Stride& f : DB_Components_Links::select_dfd_links(p))
+            got << f.name_src + " -> " + f.name_dst +
+                       (f.list_act.isEmpty() ? "|var " + f.list_var.join(",")
+                                             : "|act " + f.list_act.join(","));
+        EXPECT_EQ(got, c.flows);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Empty links
+
+TEST_F(LinksTest, EmptyLinksArePhysicalOrWarned)
+{
+    using namespace Structure;
+    const int c1 = controller(p, "C1");
+    const int c2 = controller(p, "C2");
+    const int a = component(p, 2, "A");
+    const int t = component(p, 3, "T");
+    const int s = component(p, 4, "S");
+    const int x = component(p, 7, "X");
+    EXPECT_EQ(DB_Components_Links::select_empty_links(p), "");
+    EXPECT_EQ(DB_Components_Links::select_omitted_links(p), QStringList());
+
+    struct Case { int src, dst; bool physical, warned; };
+    const Case cases[] = {
+        {c1, a, false, true},  {c1, t, false, false}, {c1, c2, false, true},
+        {c1, x, false, true},  {x, c1, false, true},  {a, t, true, false},
+        {s, c1, false, true},  {t, s, true, false},   {t, c1, false, false},
+    };
+    const auto name = [](int id) {
+        return Inspect::value("SELECT name FROM components WHERE id = " + n(id));
+    };
+    QStringList physical;
+    QString warning = "Link without control action or feedback\n";
+    for (const Case& c : cases) {
+        link(c.src, c.dst);
+        if (c.physical)
+            physical << name(c.src) + " -> " + name(c.dst);
+        if (c.warned)
+            warning += "\t" + name(c.src) + " -> " + name(c.dst) + "\n";
+    }
+    link(a, t);  // the same ends again: one text
+    carry_act(link(c2, a), action(c2, "Open", p));  // carries something: neither
+    const int q = project("Other");
+    link(component(q, 2, "QA"), component(q, 3, "QT"));
+    link(component(q, 1, "QC"), a);  // an end outside the project
+
+    EXPECT_EQ(DB_Components_Links::select_omitted_links(p), physical);
+    EXPECT_EQ(physical, QStringList({"A -> T", "T -> S"}));
+    EXPECT_EQ(DB_Components_Links::select_empty_links(p), warning);
+}

@@ -1,0 +1,478 @@
+// Unsafe control actions: inserts with their rows, the filtered and report
+// reads, the UCA sentence, deletes and their single transaction.
+#include "Constant.h"
+#include "Database/safety/DB_Loss_Scenario_Req.h"
+#include "Database/safety/DB_UCA.h"
+#include "support/AnalysisRows.h"
+#include "support/Inspect.h"
+#include "support/Workdir.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+using Pairs = std::vector<std::pair<int, int>>;  // (variable id, value id)
+
+// One controller with one control action, two variables and two hazards.
+struct Structure {
+    int project = AnalysisRows::project();
+    int controller = AnalysisRows::component(project, "Pump ctrl");
+    int action = AnalysisRows::action(controller, project, "Open valve");
+    int speed = AnalysisRows::variable(controller, project, "Speed");
+    int high = AnalysisRows::value(speed, "High");
+    int low = AnalysisRows::value(speed, "Low");
+    int door = AnalysisRows::variable(controller, project, "Door");
+    int closed = AnalysisRows::value(door, "Closed");
+    int h1 = AnalysisRows::hazard(project, 1, "Overflow");
+    int h2 = AnalysisRows::hazard(project, 2, "Dry run");
+};
+
+Hazard hazard(int id)
+{
+    return Hazard(id, 0, 0, "", "", std::nullopt);
+}
+
+std::vector<Hazard> hazards(std::initializer_list<int> ids)
+{
+    std::vector<Hazard> list;
+    for (int id : ids)
+        list.push_back(hazard(id));
+    return list;
+}
+
+// A rule-editor entry: one variable with the values chosen for it.
+Var_Values_Aux entry(int id_variable, std::initializer_list<int> value_ids)
+{
+    std::vector<Variable_Values> values;
+    for (int id : value_ids)
+        values.emplace_back(id, id_variable, "", "", std::nullopt);
+    return Var_Values_Aux("", Variables(id_variable, 0, 0, "", "", std::nullopt), values);
+}
+
+std::vector<Var_Name_Val> cell(const Pairs& pairs)
+{
+    std::vector<Var_Name_Val> row;
+    for (const auto& [var, val] : pairs)
+        row.emplace_back("", "", var, val);
+    return row;
+}
+
+int rule_uca(const Structure& s, const std::vector<Var_Values_Aux>& context,
+             int type = Constant::DB_ID_UT_NP, int action = 0)
+{
+    return DB_UCA::insert(s.controller, type, action ? action : s.action, context,
+                          hazards({s.h1}), Constant::UCA_RULE, true);
+}
+
+int cell_uca(int controller, int action, bool hazardous)
+{
+    return DB_UCA::insert_from_cell(controller, Constant::DB_ID_UT_P, action, {},
+                                    hazardous ? hazards({1}) : std::vector<Hazard>{},
+                                    Constant::UCA_CELL, hazardous);
+}
+
+std::vector<int> ids_of(const std::vector<Saf_UCA>& ucas)
+{
+    std::vector<int> ids;
+    for (const Saf_UCA& uca : ucas)
+        ids.push_back(uca.id);
+    return ids;
+}
+
+QStringList rows_of_uca(int id)
+{
+    QStringList rows;
+    const QString n = QString::number(id);
+    rows << Inspect::rows("SELECT id_controller, id_uca_type, id_control_action, order_analysis, "
+                          "uca_origin, is_hazardous, ifnull(description, '<null>') "
+                          "FROM saf_uca WHERE id = " + n);
+    for (const QString& row :
+         Inspect::rows("SELECT id_variable, id_value FROM saf_uca_context WHERE id_uca = " + n +
+                       " ORDER BY id"))
+        rows << "context " + row;
+    for (const QString& row :
+         Inspect::rows("SELECT id_hazard FROM saf_uca_hazard WHERE id_uca = " + n + " ORDER BY id"))
+        rows << "hazard " + row;
+    return rows;
+}
+
+}  // namespace
+
+TEST(DbUca, InsertsStoreTheUcaWithItsContextAndHazardRows)
+{
+    struct Case {
+        const char* name;
+        std::function<int(const Structure&)> insert;
+        std::function<QStringList(const Structure&)> expected;
+    };
+    const auto n = [](int v) { return QString::number(v); };
+    const Case cases[] = {
+        {"rule with two variables",
+         [](const Structure& s) {
+             return DB_UCA::insert(s.controller, 3, s.action,
+                                   {entry(s.speed, {s.high}), entry(s.door, {s.closed})},
+                                   hazards({s.h2, s.h1}), Constant::UCA_RULE, true);
+         },
+         [&](const Structure& s) {
+             return QStringList{n(s.controller) + "|3|" + n(s.action) + "|0|rule|1|<null>",
+                                "context " + n(s.speed) + "|" + n(s.high),
+                                "context " + n(s.door) + "|" + n(s.closed),
+                                "hazard " + n(s.h2), "hazard " + n(s.h1)};
+         }},
+        {"rule entry holding two values",
+         [](const Structure& s) {
+             return DB_UCA::insert(s.controller, 6, s.action, {entry(s.speed, {s.high, s.low})},
+                                   hazards({s.h1}), Constant::UCA_RULE, true);
+         },
+         [&](const Structure& s) {
+             return QStringList{n(s.controller) + "|6|" + n(s.action) + "|0|rule|1|<null>",
+                                "context " + n(s.speed) + "|" + n(s.high),
+                                "context " + n(s.speed) + "|" + n(s.low), "hazard " + n(s.h1)};
+         }},
+        {"rule with every variable at Any",
+         [](const Structure& s) {
+             return DB_UCA::insert(s.controller, 1, s.action, {}, hazards({s.h1}),
+                                   Constant::UCA_RULE, true);
+         },
+         [&](const Structure& s) {
+             return QStringList{n(s.controller) + "|1|" + n(s.action) + "|0|rule|1|<null>",
+                                "hazard " + n(s.h1)};
+         }},
+        {"not-hazardous cell",
+         [](const Structure& s) {
+             return DB_UCA::insert_from_cell(s.controller, 7, s.action,
+                                             cell({{s.speed, s.low}, {s.door, s.closed}}), {},
+                                             Constant::UCA_CELL, false);
+         },
+         [&](const Structure& s) {
+             return QStringList{n(s.controller) + "|7|" + n(s.action) + "|0|cell|0|<null>",
+                                "context " + n(s.speed) + "|" + n(s.low),
+                                "context " + n(s.door) + "|" + n(s.closed)};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DatabaseWorkdir dir;
+        const Structure s;
+        const int id = c.insert(s);
+        EXPECT_GT(id, 0);
+        EXPECT_EQ(rows_of_uca(id), c.expected(s));
+    }
+}
+
+TEST(DbUca, InsertThatFailsHalfWayStoresNothing)
+{
+    DatabaseWorkdir dir;
+    const Structure s;
+    Inspect::exec("CREATE TRIGGER fail BEFORE INSERT ON saf_uca_hazard "
+                  "WHEN new.id_hazard = " + QString::number(s.h2) +
+                  " BEGIN SELECT RAISE(ABORT, 'injected'); END");
+    const QStringList before = Inspect::dump();
+    EXPECT_THROW(DB_UCA::insert(s.controller, 4, s.action, {entry(s.speed, {s.high})},
+                                hazards({s.h1, s.h2}), Constant::UCA_RULE, true),
+                 DB::Error);
+    EXPECT_EQ(Inspect::dump(), before);
+}
+
+TEST(DbUca, SentenceWithAndWithoutContextAndWithDeletedRows)
+{
+    struct Case {
+        const char* name;
+        std::function<int(const Structure&)> make;  // returns the UCA id to read
+        QString expected;
+    };
+    const auto exec = [](const QString& sql) { Inspect::exec(sql); };
+    const auto n = [](int v) { return QString::number(v); };
+    const Case cases[] = {
+        {"no context", [](const Structure& s) { return rule_uca(s, {}); },
+         "Pump ctrl not provided Open valve in any context."},
+        {"two pairs",
+         [](const Structure& s) {
+             return rule_uca(s, {entry(s.speed, {s.high}), entry(s.door, {s.closed})});
+         },
+         "Pump ctrl not provided Open valve when Speed is High, Door is Closed. "},
+        {"value deleted",
+         [&](const Structure& s) {
+             const int id = rule_uca(s, {entry(s.speed, {s.high}), entry(s.door, {s.closed})});
+             exec("DELETE FROM variables_values WHERE id = " + n(s.high));
+             return id;
+         },
+         "Pump ctrl not provided Open valve when Speed is VAL_ERR, Door is Closed. "},
+        {"variable deleted, its value kept",
+         [&](const Structure& s) {
+             const int id = rule_uca(s, {entry(s.speed, {s.high})});
+             exec("DELETE FROM variables WHERE id = " + n(s.speed));
+             return id;
+         },
+         "Pump ctrl not provided Open valve when VAR_ERR is High. "},
+        {"variable and its values deleted",
+         [&](const Structure& s) {
+             const int id = rule_uca(s, {entry(s.door, {s.closed}), entry(s.speed, {s.low})});
+             exec("DELETE FROM variables_values WHERE id_variable = " + n(s.speed));
+             exec("DELETE FROM variables WHERE id = " + n(s.speed));
+             return id;
+         },
+         "Pump ctrl not provided Open valve when Door is Closed, VAR_ERR is VAL_ERR. "},
+        {"type text from the type table",
+         [](const Structure& s) { return rule_uca(s, {}, Constant::DB_ID_UT_PTL); },
+         "Pump ctrl provided too late Open valve in any context."},
+        {"id without a row", [](const Structure& s) { return rule_uca(s, {}) + 1; }, ""},
+        {"control action deleted",
+         [&](const Structure& s) {
+             const int id = rule_uca(s, {});
+             exec("DELETE FROM actions_component WHERE id = " + n(s.action));
+             return id;
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DatabaseWorkdir dir;
+        const Structure s;
+        EXPECT_EQ(DB_UCA::select_string_uca_by_id(c.make(s)), c.expected);
+    }
+}
+
+TEST(DbUca, FilteredReadsByOriginAndFlag)
+{
+    DatabaseWorkdir dir;
+    const Structure s;
+    const int other_action = AnalysisRows::action(s.controller, s.project, "Close valve");
+    const int other_controller = AnalysisRows::component(s.project, "Heater");
+    const int heater_action = AnalysisRows::action(other_controller, s.project, "Heat");
+
+    const int r1 = rule_uca(s, {});
+    const int c1 = cell_uca(s.controller, s.action, true);
+    const int nh = cell_uca(s.controller, s.action, false);
+    const int r2 = rule_uca(s, {});
+    const int r3 = rule_uca(s, {}, Constant::DB_ID_UT_NP, other_action);
+    cell_uca(other_controller, heater_action, true);
+
+    struct Case { const char* origin; bool flag; std::vector<int> by_action, by_controller; };
+    const Case cases[] = {
+        {"rule", true, {r1, r2}, {r1, r2, r3}},
+        {"cell", true, {c1}, {c1}},
+        {"cell", false, {nh}, {nh}},
+        {"rule", false, {}, {}},
+        {"", true, {r1, c1, r2}, {r1, c1, r2, r3}},
+        {"", false, {nh}, {nh}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.origin) + (c.flag ? " hazardous" : " not hazardous"));
+        EXPECT_EQ(ids_of(DB_UCA::select_all_saf_uca_by_control_action_filtering(s.action, c.origin,
+                                                                               c.flag)),
+                  c.by_action);
+        EXPECT_EQ(ids_of(DB_UCA::select_all_saf_uca_by_controller_filtering(s.controller,
+                                                                           c.origin, c.flag)),
+                  c.by_controller);
+    }
+
+    // A UCA whose control action is gone drops out of both reads.
+    Inspect::exec("DELETE FROM actions_component WHERE id = " + QString::number(other_action));
+    EXPECT_EQ(ids_of(DB_UCA::select_all_saf_uca_by_controller_filtering(s.controller, "rule",
+                                                                       true)),
+              (std::vector<int>{r1, r2}));
+}
+
+TEST(DbUca, ReadRecordCarriesNamesContextAndCurrentHazards)
+{
+    DatabaseWorkdir dir;
+    const Structure s;
+    const int h3 = AnalysisRows::hazard(s.project, 3, "Leak");
+    const int id = DB_UCA::insert(s.controller, Constant::DB_ID_UT_ATL, s.action,
+                                  {entry(s.speed, {s.low}), entry(s.door, {s.closed})},
+                                  hazards({s.h2, h3, s.h1}), Constant::UCA_RULE, true);
+    // Renumbering and deleting hazards elsewhere shows in the hazard list.
+    Inspect::exec("DELETE FROM hazards WHERE id = " + QString::number(h3));
+    Inspect::exec("UPDATE hazards SET id_hazard = id_hazard + 10");
+
+    const auto ucas =
+        DB_UCA::select_all_saf_uca_by_control_action_filtering(s.action, Constant::UCA_RULE, true);
+    ASSERT_EQ(ucas.size(), 1u);
+    const Saf_UCA& uca = ucas.at(0);
+    EXPECT_EQ(uca.id_controller, s.controller);
+    EXPECT_EQ(uca.name_controller, "Pump ctrl");
+    EXPECT_EQ(uca.id_uca_type, Constant::DB_ID_UT_ATL);
+    EXPECT_EQ(uca.description_uca_type, "applied too long");
+    EXPECT_EQ(uca.id_action, s.action);
+    EXPECT_EQ(uca.name_action, "Open valve");
+    EXPECT_EQ(uca.uca_origin, "rule");
+    EXPECT_EQ(uca.is_hazardous, 1);
+    EXPECT_FALSE(uca.description.has_value());
+
+    ASSERT_EQ(uca.context_list.size(), 2u);
+    EXPECT_EQ(uca.context_list.at(0).id_uca, id);
+    EXPECT_EQ(uca.context_list.at(0).id_variable, s.speed);
+    EXPECT_EQ(uca.context_list.at(0).variable_name, "Speed");
+    EXPECT_EQ(uca.context_list.at(0).id_value, s.low);
+    EXPECT_EQ(uca.context_list.at(0).variable_value, "Low");
+    EXPECT_EQ(uca.context_list.at(1).variable_name, "Door");
+    EXPECT_EQ(uca.context_list.at(1).variable_value, "Closed");
+
+    ASSERT_EQ(uca.hazard_list.size(), 2u);
+    EXPECT_EQ(uca.hazard_list.at(0).id_hazard, s.h2);
+    EXPECT_EQ(uca.hazard_list.at(0).hazard_description, "Dry run");
+    EXPECT_EQ(uca.hazard_list.at(0).hazard_order, 12);
+    EXPECT_EQ(uca.hazard_list.at(1).id_hazard, s.h1);
+    EXPECT_EQ(uca.hazard_list.at(1).hazard_order, 11);
+
+    const auto nh = DB_UCA::select_all_saf_uca_by_control_action_filtering(
+        s.action, Constant::UCA_RULE, false);
+    EXPECT_TRUE(nh.empty());
+    const int cell = cell_uca(s.controller, s.action, false);
+    const auto cells =
+        DB_UCA::select_all_saf_uca_by_control_action_filtering(s.action, Constant::UCA_CELL, false);
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells.at(0).id, cell);
+    EXPECT_EQ(cells.at(0).is_hazardous, 0);
+    EXPECT_TRUE(cells.at(0).hazard_list.empty());
+}
+
+TEST(DbUca, ReportListKeepsHazardousUcasOfAnalysedControllersByName)
+{
+    DatabaseWorkdir dir;
+    const int project = AnalysisRows::project();
+    const int other_project = AnalysisRows::project("Q");
+    const int beta1 = AnalysisRows::component(project, "beta");
+    const int zeta = AnalysisRows::component(project, "Zeta");
+    const int beta2 = AnalysisRows::component(project, "beta");
+    const int external = AnalysisRows::component(project, "Alpha", 1, 1);
+    const int foreign = AnalysisRows::component(other_project, "Aaa");
+    const auto uca = [&](int controller, bool hazardous) {
+        const int action = AnalysisRows::action(controller, project, "Act");
+        return hazardous ? DB_UCA::insert(controller, 4, action, {}, {}, Constant::UCA_RULE, true)
+                         : cell_uca(controller, action, false);
+    };
+    const int u1 = uca(beta1, true);
+    const int u2 = uca(zeta, true);
+    uca(zeta, false);
+    const int u4 = uca(beta2, true);
+    const int u5 = uca(beta1, true);
+    uca(external, true);
+    uca(foreign, true);
+    DB_UCA::update(u5, "described");
+
+    const auto ucas = DB_UCA::select_all(project);
+    // Byte order: "Zeta" sorts before "beta"; equal names in id order.
+    EXPECT_EQ(ids_of(ucas), (std::vector<int>{u2, u1, u4, u5}));
+    for (const Saf_UCA& u : ucas) {
+        EXPECT_EQ(u.uca_origin, "");
+        EXPECT_EQ(u.is_hazardous, 0);
+    }
+    EXPECT_EQ(ucas.at(3).description, std::optional<QString>("described"));
+    EXPECT_FALSE(ucas.at(0).description.has_value());
+}
+
+TEST(DbUca, DeleteRemovesDependantRowsAndTheIdComesBack)
+{
+    DatabaseWorkdir dir;
+    const Structure s;
+    const auto recommendation = [&](int id_uca) {
+        return DB_Loss_Scenario_Req::insert(Loss_Scenario_Req(0, s.controller, id_uca, s.project,
+                                                              s.controller, s.controller,
+                                                              s.controller, "Check", "Cause"));
+    };
+    const int kept = rule_uca(s, {entry(s.speed, {s.high})});
+    const int gone = rule_uca(s, {entry(s.door, {s.closed})});
+    recommendation(kept);
+    const int rec1 = recommendation(gone);
+    const int rec2 = recommendation(gone);
+    Inspect::exec(QString("INSERT INTO pef_saf_res_requirement (requirement, id_saf_requirement, "
+                          "id_component, id_resource, id_project) VALUES ('r', %1, 1, 3, 1), "
+                          "('r', %2, 1, 3, 1)")
+                      .arg(rec1)
+                      .arg(rec2));
+    const QStringList kept_rows = rows_of_uca(kept);
+
+    DB_UCA::delete_(gone);
+
+    const QString g = QString::number(gone);
+    for (const char* table : {"saf_uca_context", "saf_uca_hazard", "saf_loss_scenario_req"})
+        EXPECT_EQ(Inspect::value(QString("SELECT count(*) FROM %1 WHERE id_uca = %2")
+                                     .arg(table, g)),
+                  "0")
+            << table;
+    EXPECT_EQ(Inspect::value("SELECT count(*) FROM saf_uca WHERE id = " + g), "0");
+    EXPECT_EQ(Inspect::value("SELECT count(*) FROM pef_saf_res_requirement"), "2");
+    EXPECT_EQ(rows_of_uca(kept), kept_rows);
+    EXPECT_EQ(DB_Loss_Scenario_Req::select_id_requirement_by_uca(kept).size(), 1u);
+
+    // The plain key hands the highest deleted id out again; nothing points to it.
+    const int next = rule_uca(s, {});
+    EXPECT_EQ(next, gone);
+    EXPECT_TRUE(DB_Loss_Scenario_Req::select_id_requirement_by_uca(next).empty());
+    EXPECT_EQ(rows_of_uca(next).size(), 2);  // its row and its one hazard
+}
+
+TEST(DbUca, DeleteByControlActionIsOneTransaction)
+{
+    DatabaseWorkdir dir;
+    const Structure s;
+    const int other_action = AnalysisRows::action(s.controller, s.project, "Close valve");
+    const int u1 = rule_uca(s, {entry(s.speed, {s.high})});
+    const int u2 = cell_uca(s.controller, s.action, false);
+    const int kept = rule_uca(s, {}, Constant::DB_ID_UT_NP, other_action);
+    const int u3 = cell_uca(s.controller, s.action, true);
+
+    EXPECT_EQ(DB_UCA::select_id_uca_by_control_action(s.action), (std::vector<int>{u1, u2, u3}));
+
+    Inspect::exec("CREATE TRIGGER fail BEFORE DELETE ON saf_uca WHEN old.id = " +
+                  QString::number(u3) + " BEGIN SELECT RAISE(ABORT, 'injected'); END");
+    const QStringList before = Inspect::dump();
+    EXPECT_THROW(DB_UCA::delete_by_control_action(s.action), DB::Error);
+    EXPECT_EQ(Inspect::dump(), before);
+
+    Inspect::exec("DROP TRIGGER fail");
+    DB_UCA::delete_by_control_action(s.action);
+    EXPECT_TRUE(DB_UCA::select_id_uca_by_control_action(s.action).empty());
+    EXPECT_EQ(Inspect::value("SELECT count(*) FROM saf_uca_context"), "0");
+    EXPECT_EQ(Inspect::rows("SELECT id FROM saf_uca"), QStringList{QString::number(kept)});
+    EXPECT_EQ(Inspect::rows("SELECT id_uca FROM saf_uca_hazard"),
+              QStringList{QString::number(kept)});
+}
+
+TEST(DbUca, TypesInAscendingIdAndTheirGroup)
+{
+    DatabaseWorkdir dir;
+    const auto types = DB_UCA::select_all_saf_uca_type();
+    QStringList read;
+    for (const Saf_UCA_Type& t : types)
+        read << QString::number(t.id) + " " + t.description;
+    EXPECT_EQ(read, (QStringList{"1 provided in wrong order", "2 provided too early",
+                                 "3 provided too late", "4 not provided", "5 provided",
+                                 "6 applied too long", "7 stopped too soon"}));
+
+    const auto groups = DB_UCA::select_all_saf_uca_type_COMP();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups.at(0).name, "UCA Type");
+    ASSERT_EQ(groups.at(0).list_types.size(), types.size());
+    for (size_t i = 0; i < types.size(); ++i)
+        EXPECT_EQ(groups.at(0).list_types.at(i).id, types.at(i).id);
+}
+
+TEST(DbUca, DescriptionTextsStoredAndReadUnchanged)
+{
+    DatabaseWorkdir dir;
+    const Structure s;
+    const int id = rule_uca(s, {});
+    const QString texts[] = {
+        QStringLiteral("'); DROP TABLE saf_uca; --"),
+        QStringLiteral("\"quoted\" and 'single'\n\tindented  twice"),
+        QString::fromUtf8("Ωμέγα — 安全 — ضبط"),
+        QString(10000, QChar(0x4E2D)),
+        QString(""),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.left(30).toStdString());
+        EXPECT_EQ(DB_UCA::update(id, text), 0);
+        const auto ucas = DB_UCA::select_all_saf_uca_by_controller_filtering(s.controller, "",
+                                                                             true);
+        ASSERT_EQ(ucas.size(), 1u);
+        EXPECT_EQ(ucas.at(0).description, std::optional<QString>(text));
+    }
+    EXPECT_EQ(Inspect::value("SELECT typeof(description) FROM saf_uca"), "text");
+    EXPECT_EQ(Inspect::value("SELECT count(*) FROM sqlite_master WHERE name = 'saf_uca'"), "1");
+}
