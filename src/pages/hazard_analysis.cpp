@@ -1,6 +1,7 @@
 // Handlers and loaders of the "Unsafe Control Actions" and "Loss Scenarios" pages.
-// The shell wires and dispatches to them already; each body is written
-// with its page, and until then does nothing.
+// The shell wires and dispatches to them already; each handler's body is
+// written with its page, and until then does nothing. The two step resets
+// are complete: they only empty the caches of the run-time state.
 #include "app.h"
 
 // The caches of a step are emptied on every entry to its page, before the
