@@ -1,17 +1,11 @@
-#include "Database/DB.h"
+#include "app.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
+    // The run-time state takes its start values before any Qt object exists.
+    init_run_time_state();
     QApplication app(argc, argv);
-    if (!DB::create_all_tables())
-        return 1;
-
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Vexmora"));
-    window.resize(1224, 747);
-    window.show();
-    return app.exec();
+    return run_vexmora(app);
 }
