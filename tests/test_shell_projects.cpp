@@ -3,7 +3,7 @@
 #include "app.h"
 #include "support/AppWindow.h"
 #include "support/CallLog.h"
-#include "support/Inspect.h"
+#include "support/RawDb.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -107,7 +107,7 @@ TEST(Projects, Add)
         SCOPED_TRACE(c.name);
         AppWindow app;
         if (c.insert_fails)
-            Inspect::exec("CREATE TRIGGER refuse BEFORE INSERT ON projects "
+            RawDb::exec("CREATE TRIGGER refuse BEFORE INSERT ON projects "
                           "BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
         app.modal.fill({{"name", c.typed_name}, {"description", c.typed_description}}, c.button);
         app.ui().button_add_projects->click();
@@ -122,7 +122,7 @@ TEST(Projects, Add)
             boxes << r.title + " / " + r.text;
         }
         EXPECT_EQ(boxes, c.boxes);
-        EXPECT_EQ(Inspect::rows("SELECT name, description FROM projects"), c.stored);
+        EXPECT_EQ(RawDb::rows("SELECT name, description FROM projects"), c.stored);
         const bool added = !c.stored.isEmpty();
         EXPECT_EQ(app.ui().combobox_projects->count(), added ? 1 : 0);
         EXPECT_EQ(forced_off(app.ui().tabWidget_main), !added);
@@ -139,9 +139,9 @@ TEST(Projects, AddedProjectIsStampedNow)
     AppWindow app;
     app.modal.fill({{"name", "Pump"}, {"description", "A pump"}});
     app.ui().button_add_projects->click();
-    const QString stamp = Inspect::value("SELECT begin_date FROM projects");
+    const QString stamp = RawDb::value("SELECT begin_date FROM projects");
     EXPECT_TRUE(QRegExp("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d").exactMatch(stamp)) << stamp.toStdString();
-    EXPECT_EQ(Inspect::value("SELECT edited_date FROM projects"), "<null>");
+    EXPECT_EQ(RawDb::value("SELECT edited_date FROM projects"), "<null>");
 }
 
 TEST(Projects, DeleteAsksFirst)
@@ -167,7 +167,7 @@ TEST(Projects, DeleteAsksFirst)
         EXPECT_EQ(box.text, "Are you sure that you want delete the project A?\nThis operation cannot be undone");
         EXPECT_EQ(box.icon, QMessageBox::Information);
         EXPECT_EQ(box.buttons, QStringList({"OK", "Cancel"}));
-        EXPECT_EQ(Inspect::rows("SELECT name FROM projects ORDER BY name"), c.left);
+        EXPECT_EQ(RawDb::rows("SELECT name FROM projects ORDER BY name"), c.left);
         EXPECT_EQ(combo_items(app), c.left);
         EXPECT_EQ(id_project, AppWindow::project_id(c.left.front()));
     }

@@ -3,7 +3,7 @@
 #include "app.h"
 #include "Database/safety/DB_Projects.h"
 #include "Tools/Stdout.h"
-#include "support/Inspect.h"
+#include "support/RawDb.h"
 #include "support/ModalScript.h"
 #include "support/Workdir.h"
 
@@ -88,7 +88,7 @@ TEST(StartUpRun, OpensTheWindowAndEndsWithZeroWhenClosed)
 
         EXPECT_EQ(status, 0);
         EXPECT_TRUE(QFileInfo::exists("Database/Ontology_DB.db"));
-        EXPECT_EQ(Inspect::tables().size(), 36);
+        EXPECT_EQ(RawDb::tables().size(), 36);
         ASSERT_TRUE(seen.shown);
         EXPECT_EQ(seen.size, QSize(1224, 747));
         EXPECT_FALSE(seen.maximised);
@@ -99,7 +99,7 @@ TEST(StartUpRun, OpensTheWindowAndEndsWithZeroWhenClosed)
         if (c.projects.isEmpty()) {
             EXPECT_EQ(seen.current_id, -1);
         } else {
-            EXPECT_EQ(seen.current_id, Inspect::value("SELECT id FROM projects WHERE name = 'Gamma'").toInt());
+            EXPECT_EQ(seen.current_id, RawDb::value("SELECT id FROM projects WHERE name = 'Gamma'").toInt());
             // A later start reports the schema statements that find their tables there.
             EXPECT_TRUE(out.filter("already exists").size() > 0) << out.join("\n").toStdString();
         }

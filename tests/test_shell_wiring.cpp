@@ -5,7 +5,7 @@
 #include "Tools/Wheel.h"
 #include "support/AppWindow.h"
 #include "support/CallLog.h"
-#include "support/Inspect.h"
+#include "support/RawDb.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -361,7 +361,7 @@ TEST(Wiring, RealClickRunsTheHandlerOnce)
 TEST(Wiring, HandlerFailureIsPrintedAndTheWindowGoesOn)
 {
     AppWindow app({"Pump"});
-    Inspect::exec("DROP TABLE hazards");
+    RawDb::exec("DROP TABLE hazards");
     app.out.clear();
 
     app.modal.answer("OK");
@@ -369,7 +369,7 @@ TEST(Wiring, HandlerFailureIsPrintedAndTheWindowGoesOn)
     ASSERT_EQ(app.out.size(), 1) << app.out.join("\n").toStdString();
     EXPECT_TRUE(app.out[0].contains("no such table: hazards")) << app.out[0].toStdString();
     // The handler stopped at the failure: nothing removed, no reload.
-    EXPECT_EQ(Inspect::value("SELECT count(*) FROM projects"), "1");
+    EXPECT_EQ(RawDb::value("SELECT count(*) FROM projects"), "1");
     EXPECT_EQ(app.ui().combobox_projects->count(), 1);
 
     // The next handler runs as usual.
@@ -387,7 +387,7 @@ TEST(Wiring, RowOutsideItsCacheIsAReportedError)
     ASSERT_EQ(app.out.size(), 1);
     EXPECT_TRUE(app.out[0].contains("range")) << app.out[0].toStdString();
     EXPECT_TRUE(app.modal.seen.empty());
-    EXPECT_EQ(Inspect::value("SELECT count(*) FROM projects"), "2");
+    EXPECT_EQ(RawDb::value("SELECT count(*) FROM projects"), "2");
 }
 
 // ---------------------------------------------------------------------------
