@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFont>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -34,6 +35,12 @@ int run_vexmora(QApplication& app)
 {
     if (!DB::create_all_tables())
         return 1;
+    // Several fixed button and caption widths of the form are narrower than
+    // DejaVu Sans draws their texts at 11 pt; the condensed face fits them
+    // (fontconfig substitutes another face where it is missing).
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
+    QApplication::setFont(font);
     try {
         MainWindow window;
         window.show();
