@@ -1,6 +1,7 @@
 #include "Database/performance/DB_Sec_Pef_Requirement.h"
 
 #include "Database/performance/Pef_Resource_Rows.h"
+#include "Database/security/Stride_Requirement_Rows.h"
 
 namespace DB_Sec_Pef_Requirement {
 
@@ -59,58 +60,41 @@ std::vector<Sec_Pef_UCA> load_sec_pef_priority()
 
 namespace {
 
-const char* const SELECT_REQUIREMENT =
-    "SELECT DISTINCT r.id, r.title, r.description, r.justification, r.mechanism, r.id_priority, "
-    "p.name, r.id_component, r.id_link, r.id_dfd, d.name, r.id_stride, s.name, "
-    "r.performance_req, ";
-
-const char* const REFERENCE_JOINS =
-    "FROM sec_stride_requirement r "
-    "JOIN sec_stride_priority p ON p.id = r.id_priority "
-    "JOIN sec_stride_dfd d ON d.id = r.id_dfd "
-    "JOIN sec_stride s ON s.id = r.id_stride "
-    "JOIN components_links l ON l.id = r.id_link ";
-
-Stride_Requirement requirement_from_row(const DB::Row& r, bool is_component)
-{
-    return Stride_Requirement(r.integer(0), r.text(1), r.text(2), r.text(3), r.text(4),
-                              r.integer(5), r.text(6), is_component ? r.opt_int(7) : std::nullopt,
-                              r.text(14), r.integer(8), r.integer(9), r.text(10), r.integer(11),
-                              r.text(12), false, is_component, {}, r.text(13));
-}
-
 // Component recommendations of the controller on any of its links (the link
 // must still exist), then the recommendations of the links that start or end
 // at it. No priority filter when id_priority is empty.
 std::vector<Stride_Requirement> select_groups(DB::Scope& scope, int id_controller,
                                               std::optional<int> id_priority)
 {
+    using namespace Stride_Requirement_Rows;
+    const std::string joins =
+        std::string(REFERENCE_JOINS) + "JOIN components_links l ON l.id = r.id_link ";
     const std::string priority = id_priority ? "AND r.id_priority = ? " : "";
     std::vector<Stride_Requirement> requirements;
 
     DB::Params params{id_controller};
     if (id_priority)
         params.emplace_back(*id_priority);
-    scope.select(std::string(SELECT_REQUIREMENT) + "c.name " + REFERENCE_JOINS +
+    scope.select(std::string(SELECT) + "c.name " + joins +
                      "JOIN components c ON c.id = r.id_component "
                      "WHERE r.id_component = ? " + priority + "ORDER BY r.id",
                  params, [&](const DB::Row& r) {
-                     requirements.push_back(requirement_from_row(r, true));
+                     requirements.push_back(from_row(r, true, false));
                  });
 
     params = {id_controller, id_controller};
     if (id_priority)
         params.emplace_back(*id_priority);
-    scope.select(std::string(SELECT_REQUIREMENT) +
+    scope.select(std::string(SELECT) +
                      "CASE WHEN src.id IS NULL OR dst.id IS NULL THEN '' "
                      "ELSE src.name || ' -> ' || dst.name END " +
-                     REFERENCE_JOINS +
+                     joins +
                      "LEFT JOIN components src ON src.id = l.id_component_src "
                      "LEFT JOIN components dst ON dst.id = l.id_component_dst "
                      "WHERE (l.id_component_src = ? OR l.id_component_dst = ?) "
                      "AND r.id_component IS NULL " + priority + "ORDER BY r.id",
                  params, [&](const DB::Row& r) {
-                     requirements.push_back(requirement_from_row(r, false));
+                     requirements.push_back(from_row(r, false, false));
                  });
     return requirements;
 }
