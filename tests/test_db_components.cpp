@@ -3,7 +3,7 @@
 #include "Database/DB.h"
 #include "Database/safety/DB_Components.h"
 #include "support/RawDb.h"
-#include "support/Structure.h"
+#include "support/Fixture.h"
 #include "support/Workdir.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ QString n(int v)
 
 struct ComponentsTest : ::testing::Test {
     std::unique_ptr<DatabaseWorkdir> dir = std::make_unique<DatabaseWorkdir>();
-    int p = Structure::project();
+    int p = Fixture::project();
 
     // A new database for the next case; the old folder goes first, since each
     // folder restores the working directory it found.
@@ -44,7 +44,7 @@ struct ComponentsTest : ::testing::Test {
     {
         dir.reset();
         dir = std::make_unique<DatabaseWorkdir>();
-        p = Structure::project();
+        p = Fixture::project();
     }
 };
 
@@ -81,8 +81,8 @@ TEST_F(ComponentsTest, ControllerInsertMakesItsTwoChildren)
 
 TEST_F(ComponentsTest, ControllerUpdateRenamesItAndOnlyItsChildren)
 {
-    const int pump = Structure::controller(p, "Pump");
-    const int other = Structure::controller(p, "Other");
+    const int pump = Fixture::controller(p, "Pump");
+    const int other = Fixture::controller(p, "Other");
 
     Component changed(pump, 1, p, "Main pump", kDate, kEdited, 0, 1, 0, "", 1);
     DB_Components::update_component_controller(changed);
@@ -120,9 +120,9 @@ TEST_F(ComponentsTest, ControlledProcessInsertMakesChildrenWithOneVariableEach)
     const auto var_of = [](const char* name) {
         return RawDb::value(QString("SELECT id FROM variables WHERE name = '%1'").arg(name)).toInt();
     };
-    Structure::value(var_of("Input"), "low");
-    Structure::value(var_of("Output"), "flow");
-    Structure::value(var_of("Input"), "high");
+    Fixture::value(var_of("Input"), "low");
+    Fixture::value(var_of("Output"), "flow");
+    Fixture::value(var_of("Input"), "high");
     EXPECT_EQ(DB_Components::select_controlled_process_values(p, tank, 5),
               QStringList({"low", "high"}));
     EXPECT_EQ(DB_Components::select_controlled_process_values(p, tank, 6), QStringList({"flow"}));
@@ -132,7 +132,7 @@ TEST_F(ComponentsTest, ControlledProcessInsertMakesChildrenWithOneVariableEach)
 
 TEST_F(ComponentsTest, CompoundWritesAreAllOrNothing)
 {
-    const int pump = Structure::controller(p, "Pump");
+    const int pump = Fixture::controller(p, "Pump");
     struct Case {
         const char* label;
         const char* trigger;  // fails the last statement of the operation
@@ -166,7 +166,7 @@ TEST_F(ComponentsTest, CompoundWritesAreAllOrNothing)
 
 TEST_F(ComponentsTest, UpdatesTouchOnlyTheirColumns)
 {
-    const int tank = Structure::component(p, 3, "Tank", 7, 1, 1);
+    const int tank = Fixture::component(p, 3, "Tank", 7, 1, 1);
 
     DB_Components::update_component(Component(tank, 2, p + 1, "Big tank", "x", kEdited, 0, 0, 0));
     EXPECT_EQ(RawDb::rows("SELECT id_thing, id_project, name, begin_date, edited_date, "
@@ -216,14 +216,14 @@ TEST_F(ComponentsTest, HostileNamesAreStoredAndReadUnchanged)
 
 TEST_F(ComponentsTest, ReadsFilterByKindFlagsParentAndProjectInCreationOrder)
 {
-    const int zeta = Structure::controller(p, "Zeta");
-    const int human = Structure::controller(p, "Human op", 0, 1);
-    const int ext = Structure::controller(p, "Alpha ext", 1, 0);
-    const int tank_b = Structure::component(p, 3, "Tank B");
-    Structure::component(p, 3, "Tank A");
-    const int p2 = Structure::project("Q");
-    Structure::controller(p2, "Elsewhere");
-    Structure::component(p2, 3, "Tank Q");
+    const int zeta = Fixture::controller(p, "Zeta");
+    const int human = Fixture::controller(p, "Human op", 0, 1);
+    const int ext = Fixture::controller(p, "Alpha ext", 1, 0);
+    const int tank_b = Fixture::component(p, 3, "Tank B");
+    Fixture::component(p, 3, "Tank A");
+    const int p2 = Fixture::project("Q");
+    Fixture::controller(p2, "Elsewhere");
+    Fixture::component(p2, 3, "Tank Q");
 
     struct Case { const char* label; std::function<std::vector<Component>()> read; QStringList names; };
     using namespace DB_Components;
@@ -260,11 +260,11 @@ TEST_F(ComponentsTest, ReadsFilterByKindFlagsParentAndProjectInCreationOrder)
 
 TEST_F(ComponentsTest, SingleRowReadsGiveNoRecordWhenNothingMatches)
 {
-    const int tank_b = Structure::component(p, 3, "Tank B");
-    Structure::component(p, 3, "Tank A");
-    const int gone = Structure::component(p, 2, "Gone");
+    const int tank_b = Fixture::component(p, 3, "Tank B");
+    Fixture::component(p, 3, "Tank A");
+    const int gone = Fixture::component(p, 2, "Gone");
     RawDb::exec(QString("DELETE FROM components WHERE id = %1").arg(gone));
-    const int p2 = Structure::project("Q");
+    const int p2 = Fixture::project("Q");
 
     const std::optional<Component> first =
         DB_Components::select_one_component_by_thing_project_analysis(3, p);
@@ -295,7 +295,7 @@ struct Cascade {
 
     explicit Cascade(int project) : p(project)
     {
-        using namespace Structure;
+        using namespace Fixture;
         c = controller(p, "C");
         d = controller(p, "D");
         s = component(p, 4, "S");
@@ -411,11 +411,11 @@ TEST_F(ComponentsTest, DeleteReportCountsWhatHangsOnTheController)
 {
     const Cascade f(p);
     // One action with one link and only a not-hazardous UCA; no variable.
-    const int e = Structure::controller(p, "E");
-    const int stop = Structure::action(e, "Stop", p);
-    Structure::link(e, f.a);
-    Structure::uca(e, stop, 0);
-    const int bare = Structure::controller(p, "Bare");
+    const int e = Fixture::controller(p, "E");
+    const int stop = Fixture::action(e, "Stop", p);
+    Fixture::link(e, f.a);
+    Fixture::uca(e, stop, 0);
+    const int bare = Fixture::controller(p, "Bare");
 
     struct Case { const char* label; int controller; QStringList report; };
     const Case cases[] = {
@@ -439,17 +439,17 @@ TEST_F(ComponentsTest, DeleteReportCountsWhatHangsOnTheController)
 
 TEST_F(ComponentsTest, ComponentDeleteRemovesItsLinksOnly)
 {
-    const int c = Structure::controller(p, "C");
-    const int a = Structure::component(p, 2, "A");
-    const int t = Structure::component(p, 3, "T");
-    const int s = Structure::component(p, 4, "S");
-    const int open = Structure::action(c, "Open", p);
-    const int level = Structure::variable(c, "Level", p);
-    const int ca = Structure::link(c, a);
-    Structure::link(a, t);
-    const int sc = Structure::link(s, c);
-    Structure::carry_act(ca, open);
-    const int kept_row = Structure::carry_var(sc, level);
+    const int c = Fixture::controller(p, "C");
+    const int a = Fixture::component(p, 2, "A");
+    const int t = Fixture::component(p, 3, "T");
+    const int s = Fixture::component(p, 4, "S");
+    const int open = Fixture::action(c, "Open", p);
+    const int level = Fixture::variable(c, "Level", p);
+    const int ca = Fixture::link(c, a);
+    Fixture::link(a, t);
+    const int sc = Fixture::link(s, c);
+    Fixture::carry_act(ca, open);
+    const int kept_row = Fixture::carry_var(sc, level);
 
     DB_Components::delete_(Component(a, 2, p, "A", kDate, std::nullopt));
 
@@ -463,30 +463,30 @@ TEST_F(ComponentsTest, ComponentDeleteRemovesItsLinksOnly)
 TEST_F(ComponentsTest, ControlledProcessDeleteRemovesChildrenVariablesValuesAndLinks)
 {
     auto process = [&](const QString& name) {
-        const int t = Structure::component(p, 3, name);
+        const int t = Fixture::component(p, 3, name);
         const char* const parts[][2] = {{"5", "Input"}, {"6", "Output"},
                                         {"10", "Environmental_disturbances"}};
         for (const auto& part : parts) {
             const int child =
-                Structure::component(p, QString(part[0]).toInt(), name + " " + part[1], t);
-            const int var = Structure::variable(child, part[1], p);
-            Structure::value(var, name + " " + part[1] + " value");
+                Fixture::component(p, QString(part[0]).toInt(), name + " " + part[1], t);
+            const int var = Fixture::variable(child, part[1], p);
+            Fixture::value(var, name + " " + part[1] + " value");
         }
         return t;
     };
-    const int c = Structure::controller(p, "C");
-    const int c_var = Structure::variable(c, "Level", p);
-    Structure::value(c_var, "low");
-    const int a = Structure::component(p, 2, "A");
-    const int s = Structure::component(p, 4, "S");
+    const int c = Fixture::controller(p, "C");
+    const int c_var = Fixture::variable(c, "Level", p);
+    Fixture::value(c_var, "low");
+    const int a = Fixture::component(p, 2, "A");
+    const int s = Fixture::component(p, 4, "S");
     const int tank = process("Tank");
     process("Other");
-    Structure::link(a, tank);
-    Structure::link(tank, s);
-    const int tc = Structure::link(tank, c);
-    const int sc = Structure::link(s, c);
-    Structure::carry_var(tc, c_var);
-    Structure::carry_var(sc, c_var);
+    Fixture::link(a, tank);
+    Fixture::link(tank, s);
+    const int tc = Fixture::link(tank, c);
+    const int sc = Fixture::link(s, c);
+    Fixture::carry_var(tc, c_var);
+    Fixture::carry_var(sc, c_var);
 
     DB_Components::delete_controlled_procces(Component(tank, 3, p, "Tank", kDate, std::nullopt));
 
@@ -510,14 +510,14 @@ TEST_F(ComponentsTest, WarningTextLetterForLetter)
     struct Case { const char* label; std::function<void(int)> build; QString text; };
     const Case cases[] = {
         {"no components", [](int) {}, ""},
-        {"one controller", [](int p) { Structure::controller(p, "C"); },
+        {"one controller", [](int p) { Fixture::controller(p, "C"); },
          "No incoming connections\n\tC (Controller)\n\n"
          "No outgoing connections\n\tC (Controller)\n\n"
          "Controller(s) without control action\n\tC\n\n"
          "Controller(s) without feedback\n\tC\n"},
         {"small structure",
          [](int p) {
-             using namespace Structure;
+             using namespace Fixture;
              const int c = controller(p, "C");
              controller(p, "H", 0, 1);
              const int a = component(p, 2, "A");
@@ -540,7 +540,7 @@ TEST_F(ComponentsTest, WarningTextLetterForLetter)
          "Controller(s) without feedback\n\tH\n"},
         {"only the controller blocks",
          [](int p) {
-             using namespace Structure;
+             using namespace Fixture;
              const int c = controller(p, "C");
              const int a = component(p, 2, "A");
              link(c, a);
@@ -559,14 +559,14 @@ TEST_F(ComponentsTest, WarningTextLetterForLetter)
 
 TEST_F(ComponentsTest, LinkCandidatesByKindInCreationOrder)
 {
-    const int c = Structure::controller(p, "C");
-    Structure::controller(p, "C2");
-    const int a = Structure::component(p, 2, "A");
-    const int t = Structure::component(p, 3, "T");
-    Structure::component(p, 5, "T Input", t);
-    const int s = Structure::component(p, 4, "S");
-    const int x = Structure::component(p, 7, "X");
-    Structure::component(Structure::project("Other"), 2, "Elsewhere");
+    const int c = Fixture::controller(p, "C");
+    Fixture::controller(p, "C2");
+    const int a = Fixture::component(p, 2, "A");
+    const int t = Fixture::component(p, 3, "T");
+    Fixture::component(p, 5, "T Input", t);
+    const int s = Fixture::component(p, 4, "S");
+    const int x = Fixture::component(p, 7, "X");
+    Fixture::component(Fixture::project("Other"), 2, "Elsewhere");
 
     struct Case { const char* label; int asking; std::vector<int> kinds; QStringList names; };
     const Case cases[] = {
@@ -590,16 +590,16 @@ TEST_F(ComponentsTest, LinkCandidatesByKindInCreationOrder)
 
 TEST_F(ComponentsTest, DfdElementsLeaveOutHumansExternalSystemsAndParts)
 {
-    Structure::controller(p, "C");
-    Structure::controller(p, "H", 0, 1);
-    Structure::controller(p, "E", 1, 0);
-    const int a = Structure::component(p, 2, "A");
-    const int t = Structure::component(p, 3, "T");
+    Fixture::controller(p, "C");
+    Fixture::controller(p, "H", 0, 1);
+    Fixture::controller(p, "E", 1, 0);
+    const int a = Fixture::component(p, 2, "A");
+    const int t = Fixture::component(p, 3, "T");
     for (int kind : {5, 6, 10})
-        Structure::component(p, kind, "T part", t);
-    Structure::component(p, 4, "S");
-    Structure::component(p, 7, "X");
-    Structure::controller(Structure::project("Other"), "Elsewhere");
+        Fixture::component(p, kind, "T part", t);
+    Fixture::component(p, 4, "S");
+    Fixture::component(p, 7, "X");
+    Fixture::controller(Fixture::project("Other"), "Elsewhere");
     RawDb::exec(QString("UPDATE components SET id_stride_dfd = 4 WHERE id = %1").arg(a));
 
     QStringList elements;

@@ -9,7 +9,7 @@
 #include "Database/safety/DB_Safety_Constraints.h"
 #include "Database/safety/DB_Variables.h"
 #include "Database/safety/DB_Variables_Values.h"
-#include "support/FixtureRows.h"
+#include "support/Fixture.h"
 #include "support/RawDb.h"
 #include "support/Workdir.h"
 
@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace FixtureRows;
+using namespace Fixture;
 
 namespace {
 

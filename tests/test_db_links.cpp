@@ -3,7 +3,7 @@
 #include "Database/DB.h"
 #include "Database/safety/DB_Components_Links.h"
 #include "support/RawDb.h"
-#include "support/Structure.h"
+#include "support/Fixture.h"
 #include "support/Workdir.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ QStringList flow_lines(const std::vector<Component_Link_Stride>& flows)
 
 struct LinksTest : ::testing::Test {
     DatabaseWorkdir dir;
-    int p = Structure::project();
+    int p = Fixture::project();
 };
 
 }  // namespace
@@ -61,8 +61,8 @@ struct LinksTest : ::testing::Test {
 
 TEST_F(LinksTest, NewLinksAreDataFlowsOutsideTrustAndMayRepeat)
 {
-    const int c = Structure::controller(p, "C");
-    const int a = Structure::component(p, 2, "A");
+    const int c = Fixture::controller(p, "C");
+    const int a = Fixture::component(p, 2, "A");
     const int first = DB_Components_Links::insert(c, a);
     const int second = DB_Components_Links::insert(c, a);
     ASSERT_GT(first, 0);
@@ -114,21 +114,21 @@ TEST_F(LinksTest, CarriedRowsSetExactlyOneOfActionAndVariable)
 
 TEST_F(LinksTest, LinkDeletesTakeTheirCarriedRowsAndNothingElse)
 {
-    const int c = Structure::controller(p, "C");
-    const int d = Structure::controller(p, "D");
-    const int a = Structure::component(p, 2, "A");
-    const int s = Structure::component(p, 4, "S");
-    const int open = Structure::action(c, "Open", p);
-    const int level = Structure::variable(c, "Level", p);
-    const int speed = Structure::variable(d, "Speed", p);
-    const int ca = Structure::link(c, a);
-    const int sc = Structure::link(s, c);
-    const int sd = Structure::link(s, d);
-    const int da = Structure::link(d, a);
-    Structure::carry_act(ca, open);
-    Structure::carry_var(sc, level);
-    Structure::carry_var(sd, speed);
-    const int kept = Structure::carry_var(da, speed);
+    const int c = Fixture::controller(p, "C");
+    const int d = Fixture::controller(p, "D");
+    const int a = Fixture::component(p, 2, "A");
+    const int s = Fixture::component(p, 4, "S");
+    const int open = Fixture::action(c, "Open", p);
+    const int level = Fixture::variable(c, "Level", p);
+    const int speed = Fixture::variable(d, "Speed", p);
+    const int ca = Fixture::link(c, a);
+    const int sc = Fixture::link(s, c);
+    const int sd = Fixture::link(s, d);
+    const int da = Fixture::link(d, a);
+    Fixture::carry_act(ca, open);
+    Fixture::carry_var(sc, level);
+    Fixture::carry_var(sd, speed);
+    const int kept = Fixture::carry_var(da, speed);
 
     DB_Components_Links::delete_(Component_Link(ca, c, a));
     EXPECT_EQ(RawDb::rows("SELECT id FROM components_links ORDER BY id"),
@@ -146,10 +146,10 @@ TEST_F(LinksTest, LinkDeletesTakeTheirCarriedRowsAndNothingElse)
 
 TEST_F(LinksTest, LinkDeletesAreAllOrNothing)
 {
-    const int c = Structure::controller(p, "C");
-    const int a = Structure::component(p, 2, "A");
-    const int ca = Structure::link(c, a);
-    Structure::carry_act(ca, Structure::action(c, "Open", p));
+    const int c = Fixture::controller(p, "C");
+    const int a = Fixture::component(p, 2, "A");
+    const int ca = Fixture::link(c, a);
+    Fixture::carry_act(ca, Fixture::action(c, "Open", p));
     RawDb::exec("CREATE TRIGGER injected BEFORE DELETE ON components_links "
                   "BEGIN SELECT RAISE(ABORT, 'injected'); END");
 
@@ -172,21 +172,21 @@ TEST_F(LinksTest, LinkDeletesAreAllOrNothing)
 TEST_F(LinksTest, LinkQueriesByEndKindAndProject)
 {
     using namespace DB_Components_Links;
-    const int c = Structure::controller(p, "C");
-    const int b = Structure::controller(p, "B");
-    const int a = Structure::component(p, 2, "A");
-    const int x = Structure::component(p, 7, "X");
-    const int s = Structure::component(p, 4, "S");
-    const int q = Structure::component(Structure::project("Other"), 2, "Q");
-    const int ca = Structure::link(c, a);
-    Structure::link(c, x);
-    Structure::link(s, c);
-    const int cb = Structure::link(c, b);
-    Structure::link(b, c);
-    Structure::link(c, q);
-    Structure::carry_var(ca, Structure::variable(c, "Level", p));
-    Structure::carry_act(cb, Structure::action(c, "Go", p));
-    Structure::carry_act(cb, Structure::action(c, "Halt", p));
+    const int c = Fixture::controller(p, "C");
+    const int b = Fixture::controller(p, "B");
+    const int a = Fixture::component(p, 2, "A");
+    const int x = Fixture::component(p, 7, "X");
+    const int s = Fixture::component(p, 4, "S");
+    const int q = Fixture::component(Fixture::project("Other"), 2, "Q");
+    const int ca = Fixture::link(c, a);
+    Fixture::link(c, x);
+    Fixture::link(s, c);
+    const int cb = Fixture::link(c, b);
+    Fixture::link(b, c);
+    Fixture::link(c, q);
+    Fixture::carry_var(ca, Fixture::variable(c, "Level", p));
+    Fixture::carry_act(cb, Fixture::action(c, "Go", p));
+    Fixture::carry_act(cb, Fixture::action(c, "Halt", p));
 
     struct Case { const char* label; std::function<std::vector<Component_Link>()> read; QStringList links; };
     const Case cases[] = {
@@ -225,12 +225,12 @@ TEST_F(LinksTest, LinkQueriesByEndKindAndProject)
 
 TEST_F(LinksTest, LinkByIdOnlyWhenItCarriesSomethingAndBothEndsExist)
 {
-    const int c = Structure::controller(p, "C");
-    const int a = Structure::component(p, 2, "A");
-    const int ca = Structure::link(c, a);
+    const int c = Fixture::controller(p, "C");
+    const int a = Fixture::component(p, 2, "A");
+    const int ca = Fixture::link(c, a);
     EXPECT_FALSE(DB_Components_Links::get_by_id(ca));
 
-    Structure::carry_act(ca, Structure::action(c, "Open", p));
+    Fixture::carry_act(ca, Fixture::action(c, "Open", p));
     const std::optional<Component_Link> link = DB_Components_Links::get_by_id(ca);
     ASSERT_TRUE(link);
     EXPECT_EQ(link->id, ca);
@@ -245,17 +245,17 @@ TEST_F(LinksTest, LinkByIdOnlyWhenItCarriesSomethingAndBothEndsExist)
 
 TEST_F(LinksTest, ReverseLinkConflictText)
 {
-    const int a = Structure::controller(p, "A");
-    const int b = Structure::controller(p, "B unit");
-    const int m = Structure::component(p, 2, "M");
-    const int ab = Structure::link(a, b);
-    const int ba = Structure::link(b, a);
-    const int am = Structure::link(a, m);
-    const int ma = Structure::link(m, a);
-    Structure::carry_act(ba, Structure::action(b, "Stop \"now\"", p));
-    Structure::carry_var(ba, Structure::variable(a, "Level", p));
+    const int a = Fixture::controller(p, "A");
+    const int b = Fixture::controller(p, "B unit");
+    const int m = Fixture::component(p, 2, "M");
+    const int ab = Fixture::link(a, b);
+    const int ba = Fixture::link(b, a);
+    const int am = Fixture::link(a, m);
+    const int ma = Fixture::link(m, a);
+    Fixture::carry_act(ba, Fixture::action(b, "Stop \"now\"", p));
+    Fixture::carry_var(ba, Fixture::variable(a, "Level", p));
     // Only a controller's action on the way back counts.
-    Structure::carry_act(ma, Structure::action(a, "Open", p));
+    Fixture::carry_act(ma, Fixture::action(a, "Open", p));
 
     const Component_Link link_ab(ab, a, b, "A", "B unit");
     const Component_Link link_ba(ba, b, a, "B unit", "A");
@@ -276,8 +276,8 @@ TEST_F(LinksTest, ReverseLinkConflictText)
     }
 
     // A second reverse link between the same pair adds its own texts.
-    const int ba2 = Structure::link(b, a);
-    Structure::carry_act(ba2, Structure::action(b, "Halt", p));
+    const int ba2 = Fixture::link(b, a);
+    Fixture::carry_act(ba2, Fixture::action(b, "Halt", p));
     EXPECT_EQ(DB_Components_Links::select_all_control_actions_in_link({link_ab}),
               QStringList({stop, "The B unit sends the control action \"Halt\" in the link: B unit -> A"}));
 }
@@ -287,7 +287,7 @@ TEST_F(LinksTest, ReverseLinkConflictText)
 
 TEST_F(LinksTest, FlowsOfAControllerInTheirFiveGroups)
 {
-    using namespace Structure;
+    using namespace Fixture;
     const int x = controller(p, "X");
     const int y = controller(p, "Y");
     const int z = controller(p, "Z");
@@ -354,8 +354,8 @@ TEST_F(LinksTest, ProjectFlowsOnlyOfAnalysedControllers)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         DatabaseWorkdir fresh;
-        const int p = Structure::project();
-        using namespace Structure;
+        const int p = Fixture::project();
+        using namespace Fixture;
         int x = 0, y = 0;
         if (c.sender_first) {
             x = controller(p, "X");
@@ -393,7 +393,7 @@ TEST_F(LinksTest, ProjectFlowsOnlyOfAnalysedControllers)
 
 TEST_F(LinksTest, EmptyLinksArePhysicalOrWarned)
 {
-    using namespace Structure;
+    using namespace Fixture;
     const int c1 = controller(p, "C1");
     const int c2 = controller(p, "C2");
     const int a = component(p, 2, "A");

@@ -11,7 +11,7 @@
 #include "Database/performance/DB_Sec_Pef_Requirement.h"
 #include "Database/security/DB_Sec_Stride_Requirement.h"
 #include "Tools/Stdout.h"
-#include "support/AnalysisRows.h"
+#include "support/Fixture.h"
 #include "support/RawDb.h"
 #include "support/Workdir.h"
 
@@ -50,8 +50,8 @@ void check_family(const Family<Record>& f)
 {
     SCOPED_TRACE(f.table);
     DatabaseWorkdir dir;
-    const int p = AnalysisRows::project();
-    const int c = AnalysisRows::component(p, "Ctrl");
+    const int p = Fixture::project();
+    const int c = Fixture::component(p, DB_ID_CONTROLLER, "Ctrl");
     const int owner = 7;
     const int other_owner = 8;
     const int m1 = *f.insert("fast memory", owner, DB_ID_MEMORY, p, c);
@@ -95,16 +95,16 @@ void check_family(const Family<Record>& f)
 }
 
 struct Controllers {
-    int project = AnalysisRows::project();
-    int a = AnalysisRows::component(project, "Ctrl A");
-    int b = AnalysisRows::component(project, "Ctrl B");
-    int x = AnalysisRows::component(project, "Valve X", DB_ID_ACTUATOR);
-    int s = AnalysisRows::component(project, "Gauge S", DB_ID_SENSOR);
-    int ax = AnalysisRows::link(a, x);
-    int sa = AnalysisRows::link(s, a);
-    int ab = AnalysisRows::link(a, b);
-    int bx = AnalysisRows::link(b, x);
-    int doomed = AnalysisRows::link(a, s);
+    int project = Fixture::project();
+    int a = Fixture::component(project, DB_ID_CONTROLLER, "Ctrl A");
+    int b = Fixture::component(project, DB_ID_CONTROLLER, "Ctrl B");
+    int x = Fixture::component(project, DB_ID_ACTUATOR, "Valve X");
+    int s = Fixture::component(project, DB_ID_SENSOR, "Gauge S");
+    int ax = Fixture::link(a, x);
+    int sa = Fixture::link(s, a);
+    int ab = Fixture::link(a, b);
+    int bx = Fixture::link(b, x);
+    int doomed = Fixture::link(a, s);
 
     int recommend(int link, int component, int priority, const QString& control = "") const
     {
@@ -294,11 +294,11 @@ TEST(DbPerformance, SecurityRequirementsOfAControllerOnOneResource)
 TEST(DbPerformance, BusinessRequirementsAndTheirResourceRows)
 {
     DatabaseWorkdir dir;
-    const int p = AnalysisRows::project();
-    const int q = AnalysisRows::project("Q");
-    const int a = AnalysisRows::component(p, "Ctrl A");
-    const int b = AnalysisRows::component(p, "Ctrl B");
-    const int gone = AnalysisRows::component(p, "Gone");
+    const int p = Fixture::project();
+    const int q = Fixture::project("Q");
+    const int a = Fixture::component(p, DB_ID_CONTROLLER, "Ctrl A");
+    const int b = Fixture::component(p, DB_ID_CONTROLLER, "Ctrl B");
+    const int gone = Fixture::component(p, DB_ID_CONTROLLER, "Gone");
     using DB_Bus_Requirement::insert_to_db;
     const int r1 = *insert_to_db("Cheap", "", a, p, "fast");
     const int r2 = *insert_to_db("Small", "", a, p, "");
@@ -356,10 +356,10 @@ TEST(DbPerformance, BusinessRequirementsAndTheirResourceRows)
 TEST(DbPerformance, ControllerLevelRequirementsOfEveryProjectAndResource)
 {
     DatabaseWorkdir dir;
-    const int p = AnalysisRows::project();
-    const int q = AnalysisRows::project("Q");
-    const int a = AnalysisRows::component(p, "Ctrl A");
-    const int b = AnalysisRows::component(p, "Ctrl B");
+    const int p = Fixture::project();
+    const int q = Fixture::project("Q");
+    const int a = Fixture::component(p, DB_ID_CONTROLLER, "Ctrl A");
+    const int b = Fixture::component(p, DB_ID_CONTROLLER, "Ctrl B");
     using DB_Pef_Res_Requirement::insert_to_db;
     const int r1 = *insert_to_db("fast", DB_ID_PROCESSOR, p, a);
     const int r2 = *insert_to_db("small", DB_ID_MEMORY, q, a);
@@ -388,8 +388,8 @@ TEST(DbPerformance, ControllerLevelRequirementsOfEveryProjectAndResource)
 TEST(DbPerformance, HostileTextsStoredAndReadUnchanged)
 {
     DatabaseWorkdir dir;
-    const int p = AnalysisRows::project();
-    const int a = AnalysisRows::component(p, "Ctrl A");
+    const int p = Fixture::project();
+    const int a = Fixture::component(p, DB_ID_CONTROLLER, "Ctrl A");
     const QString texts[] = {
         QStringLiteral("'); DROP TABLE bus_requirement; --"),
         QStringLiteral("\"quoted\"\n\t'single' %1 ?"),

@@ -7,7 +7,7 @@
 #include "Database/safety/DB_Losses.h"
 #include "Database/safety/DB_Projects.h"
 #include "Database/safety/DB_Safety_Constraints.h"
-#include "support/FixtureRows.h"
+#include "support/Fixture.h"
 #include "support/RawDb.h"
 #include "support/Workdir.h"
 
@@ -74,8 +74,8 @@ const NumberedModule kLosses{
 
 struct PurposeTest : ::testing::Test {
     DatabaseWorkdir dir;
-    int project = FixtureRows::project("P");
-    int other = FixtureRows::project("Q");
+    int project = Fixture::project("P");
+    int other = Fixture::project("Q");
 };
 
 Hazard_Loss hazard_link(int project, int id_loss)
@@ -179,7 +179,7 @@ namespace {
 // One project's rows in every table that a project reaches.
 void populate(int p)
 {
-    using namespace FixtureRows;
+    using namespace Fixture;
     insert("INSERT INTO goals (id_project, id_goal, description, begin_date) VALUES (?, 1, 'g', ?)", {p, kDate});
     insert("INSERT INTO assumptions (id_project, id_assumption, description, begin_date) VALUES (?, 1, 'a', ?)",
            {p, kDate});
@@ -301,8 +301,8 @@ TEST_F(PurposeTest, DisplayNumbersAfterInsertsAndDeletes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.module.name);
         const NumberedModule& m = c.module;
-        const int p = FixtureRows::project();
-        const int q = FixtureRows::project();
+        const int p = Fixture::project();
+        const int q = Fixture::project();
 
         m.insert(p, 1, "a");
         const int b = m.insert(p, 2, "b");
@@ -312,7 +312,7 @@ TEST_F(PurposeTest, DisplayNumbersAfterInsertsAndDeletes)
         m.insert(p, 3, "d");
         EXPECT_EQ(m.select(p), c.after_delete_and_insert);
 
-        const int fresh = FixtureRows::project();
+        const int fresh = Fixture::project();
         m.insert(fresh, 5, "x");
         m.insert(fresh, 2, "y");
         EXPECT_EQ(m.select(fresh), c.unordered_inserts);
@@ -468,7 +468,7 @@ TEST_F(PurposeTest, LeftOverLinksNeverAttachToNewRows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        project = FixtureRows::project();
+        project = Fixture::project();
         EXPECT_EQ(c.leave_a_link_then_insert(), c.shown);
     }
 }

@@ -6,7 +6,7 @@
 #include "Database/performance/DB_Saf_Pef_Requirement.h"
 #include "Database/safety/DB_Loss_Scenario_Req.h"
 #include "Database/safety/DB_UCA.h"
-#include "support/AnalysisRows.h"
+#include "support/Fixture.h"
 #include "support/RawDb.h"
 #include "support/Workdir.h"
 
@@ -37,7 +37,7 @@ std::vector<int> ids_of(const std::vector<Loss_Scenario_Req>& list)
 
 int uca(int controller, int type)
 {
-    const int action = AnalysisRows::action(controller, 1, "Act");
+    const int action = Fixture::action(controller, "Act", 1);
     return DB_UCA::insert(controller, type, action, {}, {}, Constant::UCA_RULE, true);
 }
 
@@ -61,8 +61,8 @@ TEST(DbRecommendations, CauseAndRecommendationAreStoredWhiteSpaceCollapsed)
         {"blanks only", " \t\n  ", ""},
     };
     DatabaseWorkdir dir;
-    const int project = AnalysisRows::project();
-    const int c = AnalysisRows::component(project, "Ctrl");
+    const int project = Fixture::project();
+    const int c = Fixture::component(project, Constant::DB_ID_CONTROLLER, "Ctrl");
     const int id_uca = uca(c, 4);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -108,8 +108,8 @@ TEST(DbRecommendations, EveryUnicodeWhiteSpaceCharacterSeparates)
 TEST(DbRecommendations, MechanismClassificationAndPerformanceTextsStayAsPassed)
 {
     DatabaseWorkdir dir;
-    const int project = AnalysisRows::project();
-    const int c = AnalysisRows::component(project, "Ctrl");
+    const int project = Fixture::project();
+    const int c = Fixture::component(project, Constant::DB_ID_CONTROLLER, "Ctrl");
     const int id_uca = uca(c, 4);
     const QString mechanism = "  line one\n\tline two  ";
     const int id = DB_Loss_Scenario_Req::insert(record(c, id_uca, project, c, c, c, "R", "C",
@@ -129,14 +129,14 @@ TEST(DbRecommendations, MechanismClassificationAndPerformanceTextsStayAsPassed)
 TEST(DbRecommendations, ReadsJoinFilterAndKeepCreationOrder)
 {
     DatabaseWorkdir dir;
-    const int p = AnalysisRows::project();
-    const int q = AnalysisRows::project("Q");
-    const int c = AnalysisRows::component(p, "Ctrl");
-    const int c2 = AnalysisRows::component(p, "Other ctrl");
-    const int a = AnalysisRows::component(p, "Valve", Constant::DB_ID_ACTUATOR);
-    const int s = AnalysisRows::component(p, "Gauge", Constant::DB_ID_SENSOR);
-    const int e = AnalysisRows::component(p, "Grid", Constant::DB_ID_EXT_INFORMATION, 1);
-    const int x = AnalysisRows::component(p, "Doomed", Constant::DB_ID_ACTUATOR);
+    const int p = Fixture::project();
+    const int q = Fixture::project("Q");
+    const int c = Fixture::component(p, Constant::DB_ID_CONTROLLER, "Ctrl");
+    const int c2 = Fixture::component(p, Constant::DB_ID_CONTROLLER, "Other ctrl");
+    const int a = Fixture::component(p, Constant::DB_ID_ACTUATOR, "Valve");
+    const int s = Fixture::component(p, Constant::DB_ID_SENSOR, "Gauge");
+    const int e = Fixture::component(p, Constant::DB_ID_EXT_INFORMATION, "Grid", 0, 1);
+    const int x = Fixture::component(p, Constant::DB_ID_ACTUATOR, "Doomed");
     const int np = uca(c, Constant::DB_ID_UT_NP);
     const int ptl = uca(c, Constant::DB_ID_UT_PTL);
     const int lost = uca(c, Constant::DB_ID_UT_NP);
@@ -193,9 +193,9 @@ TEST(DbRecommendations, ReadsJoinFilterAndKeepCreationOrder)
 TEST(DbRecommendations, PerResourceReadAttachesOnlyThatResourcesRows)
 {
     DatabaseWorkdir dir;
-    const int p = AnalysisRows::project();
-    const int c = AnalysisRows::component(p, "Ctrl");
-    const int c2 = AnalysisRows::component(p, "Other ctrl");
+    const int p = Fixture::project();
+    const int c = Fixture::component(p, Constant::DB_ID_CONTROLLER, "Ctrl");
+    const int c2 = Fixture::component(p, Constant::DB_ID_CONTROLLER, "Other ctrl");
     const int np = uca(c, Constant::DB_ID_UT_NP);
     const int ptl = uca(c, Constant::DB_ID_UT_PTL);
     using DB_Loss_Scenario_Req::insert;
@@ -257,8 +257,8 @@ TEST(DbRecommendations, PerResourceReadAttachesOnlyThatResourcesRows)
 TEST(DbRecommendations, DeleteByIdTakesItsResourceRowsWithIt)
 {
     DatabaseWorkdir dir;
-    const int p = AnalysisRows::project();
-    const int c = AnalysisRows::component(p, "Ctrl");
+    const int p = Fixture::project();
+    const int c = Fixture::component(p, Constant::DB_ID_CONTROLLER, "Ctrl");
     const int np = uca(c, Constant::DB_ID_UT_NP);
     const int gone = DB_Loss_Scenario_Req::insert(record(c, np, p, c, c, c));
     const int kept = DB_Loss_Scenario_Req::insert(record(c, np, p, c, c, c));
@@ -279,8 +279,8 @@ TEST(DbRecommendations, DeleteByIdTakesItsResourceRowsWithIt)
 TEST(DbRecommendations, HostileTextsStoredAndReadUnchanged)
 {
     DatabaseWorkdir dir;
-    const int p = AnalysisRows::project();
-    const int c = AnalysisRows::component(p, "Ctrl");
+    const int p = Fixture::project();
+    const int c = Fixture::component(p, Constant::DB_ID_CONTROLLER, "Ctrl");
     const int np = uca(c, Constant::DB_ID_UT_NP);
     const QString texts[] = {
         QStringLiteral("'); DROP TABLE saf_loss_scenario_req; --"),

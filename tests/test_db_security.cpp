@@ -8,7 +8,7 @@
 #include "Database/security/DB_Sec_Stride_Requirement.h"
 #include "Database/security/DB_Sec_Stride_Requirement_Import.h"
 #include "Tools/Stdout.h"
-#include "support/AnalysisRows.h"
+#include "support/Fixture.h"
 #include "support/RawDb.h"
 #include "support/Workdir.h"
 
@@ -17,11 +17,11 @@
 namespace {
 
 struct Flows {
-    int project = AnalysisRows::project();
-    int a = AnalysisRows::component(project, "Controller A");
-    int b = AnalysisRows::component(project, "Actuator B", Constant::DB_ID_ACTUATOR);
-    int ab = AnalysisRows::link(a, b);
-    int ba = AnalysisRows::link(b, a);
+    int project = Fixture::project();
+    int a = Fixture::component(project, Constant::DB_ID_CONTROLLER, "Controller A");
+    int b = Fixture::component(project, Constant::DB_ID_ACTUATOR, "Actuator B");
+    int ab = Fixture::link(a, b);
+    int ba = Fixture::link(b, a);
 };
 
 // component -1: a recommendation of the link itself.
@@ -68,7 +68,7 @@ TEST(DbSecurity, RecommendationsOfALinkComponentsFirstThenTheLinksOwnByCategory)
 {
     DatabaseWorkdir dir;
     const Flows f;
-    const int gone = AnalysisRows::component(f.project, "Gone");
+    const int gone = Fixture::component(f.project, Constant::DB_ID_CONTROLLER, "Gone");
     using namespace Constant;
     const int s1 = recommend(f, f.ab, f.a, DB_ID_ELEVATION_OF_PRIVILEGE);
     const int s2 = recommend(f, f.ab, -1, DB_ID_SPOOFING, DB_ID_MEDIUM);
@@ -204,9 +204,9 @@ TEST(DbSecurity, ImportTextsNameTheReusingLinks)
 {
     DatabaseWorkdir dir;
     const Flows f;
-    const int c = AnalysisRows::component(f.project, "Sensor C", Constant::DB_ID_SENSOR);
-    const int ca = AnalysisRows::link(c, f.a);
-    const int doomed = AnalysisRows::link(f.a, c);
+    const int c = Fixture::component(f.project, Constant::DB_ID_SENSOR, "Sensor C");
+    const int ca = Fixture::link(c, f.a);
+    const int doomed = Fixture::link(f.a, c);
     const int r = recommend(f, f.ab, f.a, 1);
     const int other = recommend(f, f.ab, f.a, 2);
     using namespace DB_Sec_Stride_Requirement_Import;

@@ -3,7 +3,7 @@
 #include "Constant.h"
 #include "Database/safety/DB_Loss_Scenario_Req.h"
 #include "Database/safety/DB_UCA.h"
-#include "support/AnalysisRows.h"
+#include "support/Fixture.h"
 #include "support/RawDb.h"
 #include "support/Workdir.h"
 
@@ -18,16 +18,16 @@ using Pairs = std::vector<std::pair<int, int>>;  // (variable id, value id)
 
 // One controller with one control action, two variables and two hazards.
 struct Structure {
-    int project = AnalysisRows::project();
-    int controller = AnalysisRows::component(project, "Pump ctrl");
-    int action = AnalysisRows::action(controller, project, "Open valve");
-    int speed = AnalysisRows::variable(controller, project, "Speed");
-    int high = AnalysisRows::value(speed, "High");
-    int low = AnalysisRows::value(speed, "Low");
-    int door = AnalysisRows::variable(controller, project, "Door");
-    int closed = AnalysisRows::value(door, "Closed");
-    int h1 = AnalysisRows::hazard(project, 1, "Overflow");
-    int h2 = AnalysisRows::hazard(project, 2, "Dry run");
+    int project = Fixture::project();
+    int controller = Fixture::component(project, Constant::DB_ID_CONTROLLER, "Pump ctrl");
+    int action = Fixture::action(controller, "Open valve", project);
+    int speed = Fixture::variable(controller, "Speed", project);
+    int high = Fixture::value(speed, "High");
+    int low = Fixture::value(speed, "Low");
+    int door = Fixture::variable(controller, "Door", project);
+    int closed = Fixture::value(door, "Closed");
+    int h1 = Fixture::hazard(project, 1, "Overflow");
+    int h2 = Fixture::hazard(project, 2, "Dry run");
 };
 
 Hazard hazard(int id)
@@ -240,9 +240,10 @@ TEST(DbUca, FilteredReadsByOriginAndFlag)
 {
     DatabaseWorkdir dir;
     const Structure s;
-    const int other_action = AnalysisRows::action(s.controller, s.project, "Close valve");
-    const int other_controller = AnalysisRows::component(s.project, "Heater");
-    const int heater_action = AnalysisRows::action(other_controller, s.project, "Heat");
+    const int other_action = Fixture::action(s.controller, "Close valve", s.project);
+    const int other_controller =
+        Fixture::component(s.project, Constant::DB_ID_CONTROLLER, "Heater");
+    const int heater_action = Fixture::action(other_controller, "Heat", s.project);
 
     const int r1 = rule_uca(s, {});
     const int c1 = cell_uca(s.controller, s.action, true);
@@ -281,7 +282,7 @@ TEST(DbUca, ReadRecordCarriesNamesContextAndCurrentHazards)
 {
     DatabaseWorkdir dir;
     const Structure s;
-    const int h3 = AnalysisRows::hazard(s.project, 3, "Leak");
+    const int h3 = Fixture::hazard(s.project, 3, "Leak");
     const int id = DB_UCA::insert(s.controller, Constant::DB_ID_UT_ATL, s.action,
                                   {entry(s.speed, {s.low}), entry(s.door, {s.closed})},
                                   hazards({s.h2, h3, s.h1}), Constant::UCA_RULE, true);
@@ -334,15 +335,15 @@ TEST(DbUca, ReadRecordCarriesNamesContextAndCurrentHazards)
 TEST(DbUca, ReportListKeepsHazardousUcasOfAnalysedControllersByName)
 {
     DatabaseWorkdir dir;
-    const int project = AnalysisRows::project();
-    const int other_project = AnalysisRows::project("Q");
-    const int beta1 = AnalysisRows::component(project, "beta");
-    const int zeta = AnalysisRows::component(project, "Zeta");
-    const int beta2 = AnalysisRows::component(project, "beta");
-    const int external = AnalysisRows::component(project, "Alpha", 1, 1);
-    const int foreign = AnalysisRows::component(other_project, "Aaa");
+    const int project = Fixture::project();
+    const int other_project = Fixture::project("Q");
+    const int beta1 = Fixture::component(project, Constant::DB_ID_CONTROLLER, "beta");
+    const int zeta = Fixture::component(project, Constant::DB_ID_CONTROLLER, "Zeta");
+    const int beta2 = Fixture::component(project, Constant::DB_ID_CONTROLLER, "beta");
+    const int external = Fixture::component(project, 1, "Alpha", 0, 1);
+    const int foreign = Fixture::component(other_project, Constant::DB_ID_CONTROLLER, "Aaa");
     const auto uca = [&](int controller, bool hazardous) {
-        const int action = AnalysisRows::action(controller, project, "Act");
+        const int action = Fixture::action(controller, "Act", project);
         return hazardous ? DB_UCA::insert(controller, 4, action, {}, {}, Constant::UCA_RULE, true)
                          : cell_uca(controller, action, false);
     };
@@ -411,7 +412,7 @@ TEST(DbUca, DeleteByControlActionIsOneTransaction)
 {
     DatabaseWorkdir dir;
     const Structure s;
-    const int other_action = AnalysisRows::action(s.controller, s.project, "Close valve");
+    const int other_action = Fixture::action(s.controller, "Close valve", s.project);
     const int u1 = rule_uca(s, {entry(s.speed, {s.high})});
     const int u2 = cell_uca(s.controller, s.action, false);
     const int kept = rule_uca(s, {}, Constant::DB_ID_UT_NP, other_action);

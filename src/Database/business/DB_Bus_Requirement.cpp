@@ -1,9 +1,7 @@
 #include "Database/business/DB_Bus_Requirement.h"
 
-#include "Database/performance/DB_Bus_Pef_Requirement.h"
+#include "Database/performance/Pef_Resource_Rows.h"
 #include "Tools/Stdout.h"
-
-#include <utility>
 
 namespace DB_Bus_Requirement {
 
@@ -83,19 +81,8 @@ std::vector<Business> load_business_requirement_by_resource(int id_component, in
                                                             int id_resource)
 {
     DB::Scope scope;
-    std::vector<Business> kept;
-    for (Business& requirement : select_requirements(scope, id_component, id_project)) {
-        const int count = scope.scalar_int(
-            "SELECT count(*) FROM pef_bus_res_requirement "
-            "WHERE id_bus_requirement = ? AND id_resource = ?",
-            {requirement.id, id_resource}).value_or(0);
-        if (count <= 0)
-            continue;
-        requirement.list_res = DB_Bus_Pef_Requirement::select_by_requirement_without_connection(
-            scope, requirement.id, id_resource);
-        kept.push_back(std::move(requirement));
-    }
-    return kept;
+    return Pef_Resource_Rows::keep_with_rows_for<Pef_Bus_Resource>(
+        scope, select_requirements(scope, id_component, id_project), id_resource);
 }
 
 }  // namespace DB_Bus_Requirement

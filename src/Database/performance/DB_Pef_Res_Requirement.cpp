@@ -1,6 +1,6 @@
 #include "Database/performance/DB_Pef_Res_Requirement.h"
 
-#include "Tools/Stdout.h"
+#include "Database/performance/Pef_Resource_Rows.h"
 
 namespace DB_Pef_Res_Requirement {
 
@@ -19,50 +19,25 @@ std::string create_table()
 std::optional<int> insert_to_db(const QString& requirement, int id_resource, int id_project,
                                 int id_component)
 {
-    try {
-        DB::Scope scope;
-        const int id = scope.insert(
-            "INSERT OR REPLACE INTO pef_res_requirement (requirement, id_resource, id_project, "
-            "id_component) VALUES (?, ?, ?, ?)",
-            {requirement, id_resource, id_project, id_component});
-        scope.commit();
-        return id;
-    } catch (const DB::Error& e) {
-        Stdout::print_line(QString::fromUtf8(e.what()));
-        return std::nullopt;
-    }
+    return Pef_Resource_Rows::insert<Pef_Req_Resource>(requirement, std::nullopt, id_resource,
+                                                       id_project, id_component);
 }
 
 int update(int id, const QString& requirement)
 {
-    DB::Scope scope;
-    scope.exec("UPDATE pef_res_requirement SET requirement = ? WHERE id = ?", {requirement, id});
-    scope.commit();
-    return 0;
+    return Pef_Resource_Rows::update<Pef_Req_Resource>(id, requirement);
 }
 
 void delete_(int id)
 {
-    DB::Scope scope;
-    scope.exec("DELETE FROM pef_res_requirement WHERE id = ?", {id});
-    scope.commit();
+    Pef_Resource_Rows::delete_row<Pef_Req_Resource>(id);
 }
 
 std::vector<Pef_Req_Resource> select_by_controller(int id_controller)
 {
     DB::Scope scope;
-    std::vector<Pef_Req_Resource> rows;
-    scope.select("SELECT p.id, p.requirement, p.id_component, p.id_resource, p.id_project, "
-                 "c.name, res.name "
-                 "FROM pef_res_requirement p "
-                 "JOIN components c ON c.id = p.id_component "
-                 "JOIN pef_resource res ON res.id = p.id_resource "
-                 "WHERE p.id_component = ? ORDER BY p.id",
-                 {id_controller}, [&](const DB::Row& r) {
-                     rows.emplace_back(r.integer(0), r.text(1), r.integer(2), r.integer(3),
-                                       r.integer(4), r.text(5), r.text(6));
-                 });
-    return rows;
+    return Pef_Resource_Rows::select<Pef_Req_Resource>(
+        scope, "WHERE p.id_component = ? ORDER BY p.id", {id_controller});
 }
 
 }  // namespace DB_Pef_Res_Requirement

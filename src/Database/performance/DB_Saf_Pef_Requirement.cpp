@@ -1,7 +1,7 @@
 #include "Database/performance/DB_Saf_Pef_Requirement.h"
 
 #include "Constant.h"
-#include "Tools/Stdout.h"
+#include "Database/performance/Pef_Resource_Rows.h"
 
 namespace DB_Saf_Pef_Requirement {
 
@@ -19,75 +19,34 @@ std::string create_table()
            "FOREIGN KEY (id_project) REFERENCES project (id))";
 }
 
-namespace {
-
-const char* const SELECT_ROWS =
-    "SELECT p.id, p.requirement, p.id_saf_requirement, p.id_component, p.id_resource, "
-    "p.id_project, c.name, res.name "
-    "FROM pef_saf_res_requirement p "
-    "JOIN components c ON c.id = p.id_component "
-    "JOIN pef_resource res ON res.id = p.id_resource ";
-
-std::vector<Pef_Saf_Resource> select_rows(DB::Scope& scope, const std::string& where,
-                                          const DB::Params& params)
-{
-    std::vector<Pef_Saf_Resource> rows;
-    scope.select(std::string(SELECT_ROWS) + where, params, [&](const DB::Row& r) {
-        rows.emplace_back(r.integer(0), r.text(1), r.integer(2), r.integer(3), r.integer(4),
-                          r.integer(5), r.text(6), r.text(7));
-    });
-    return rows;
-}
-
-}  // namespace
-
 std::optional<int> insert_to_db(const QString& requirement, int id_saf_requirement,
                                 int id_resource, int id_project, int id_component)
 {
-    try {
-        DB::Scope scope;
-        const int id = scope.insert(
-            "INSERT OR REPLACE INTO pef_saf_res_requirement "
-            "(requirement, id_saf_requirement, id_resource, id_project, id_component) "
-            "VALUES (?, ?, ?, ?, ?)",
-            {requirement, id_saf_requirement, id_resource, id_project, id_component});
-        scope.commit();
-        return id;
-    } catch (const DB::Error& e) {
-        Stdout::print_line(QString::fromUtf8(e.what()));
-        return std::nullopt;
-    }
+    return Pef_Resource_Rows::insert<Pef_Saf_Resource>(requirement, id_saf_requirement,
+                                                       id_resource, id_project, id_component);
 }
 
 int update(int id, const QString& requirement)
 {
-    DB::Scope scope;
-    scope.exec("UPDATE pef_saf_res_requirement SET requirement = ? WHERE id = ?",
-               {requirement, id});
-    scope.commit();
-    return 0;
+    return Pef_Resource_Rows::update<Pef_Saf_Resource>(id, requirement);
 }
 
 void delete_(int id)
 {
-    DB::Scope scope;
-    scope.exec("DELETE FROM pef_saf_res_requirement WHERE id = ?", {id});
-    scope.commit();
+    Pef_Resource_Rows::delete_row<Pef_Saf_Resource>(id);
 }
 
 std::vector<Pef_Saf_Resource> select_by_requirement(int id_saf_requirement)
 {
     DB::Scope scope;
-    return select_rows(scope, "WHERE p.id_saf_requirement = ? ORDER BY p.id",
-                       {id_saf_requirement});
+    return Pef_Resource_Rows::select_by_owner<Pef_Saf_Resource>(scope, id_saf_requirement);
 }
 
 std::vector<Pef_Saf_Resource> select_by_requirement_without_connection(
     DB::Scope& connection, int id_saf_requirement, int id_resource)
 {
-    return select_rows(connection,
-                       "WHERE p.id_saf_requirement = ? AND p.id_resource = ? ORDER BY p.id",
-                       {id_saf_requirement, id_resource});
+    return Pef_Resource_Rows::select_by_owner_and_resource<Pef_Saf_Resource>(
+        connection, id_saf_requirement, id_resource);
 }
 
 std::vector<Saf_Pef_UCA> load_saf_pef_uca_type()

@@ -1,8 +1,7 @@
 #include "Database/performance/DB_Sec_Pef_Requirement.h"
 
-#include "Tools/Stdout.h"
-
-#include <utility>
+#include "Database/performance/Pef_Resource_Rows.h"
+#include "Database/security/Stride_Requirement_Rows.h"
 
 namespace DB_Sec_Pef_Requirement {
 
@@ -20,75 +19,34 @@ std::string create_table()
            "FOREIGN KEY (id_project) REFERENCES project (id))";
 }
 
-namespace {
-
-const char* const SELECT_ROWS =
-    "SELECT p.id, p.requirement, p.id_sec_requirement, p.id_component, p.id_resource, "
-    "p.id_project, c.name, res.name "
-    "FROM pef_sec_res_requirement p "
-    "JOIN components c ON c.id = p.id_component "
-    "JOIN pef_resource res ON res.id = p.id_resource ";
-
-std::vector<Pef_Sec_Resource> select_rows(DB::Scope& scope, const std::string& where,
-                                          const DB::Params& params)
-{
-    std::vector<Pef_Sec_Resource> rows;
-    scope.select(std::string(SELECT_ROWS) + where, params, [&](const DB::Row& r) {
-        rows.emplace_back(r.integer(0), r.text(1), r.integer(2), r.integer(3), r.integer(4),
-                          r.integer(5), r.text(6), r.text(7));
-    });
-    return rows;
-}
-
-}  // namespace
-
 std::optional<int> insert_to_db(const QString& requirement, int id_sec_requirement,
                                 int id_resource, int id_project, int id_component)
 {
-    try {
-        DB::Scope scope;
-        const int id = scope.insert(
-            "INSERT OR REPLACE INTO pef_sec_res_requirement "
-            "(requirement, id_sec_requirement, id_resource, id_project, id_component) "
-            "VALUES (?, ?, ?, ?, ?)",
-            {requirement, id_sec_requirement, id_resource, id_project, id_component});
-        scope.commit();
-        return id;
-    } catch (const DB::Error& e) {
-        Stdout::print_line(QString::fromUtf8(e.what()));
-        return std::nullopt;
-    }
+    return Pef_Resource_Rows::insert<Pef_Sec_Resource>(requirement, id_sec_requirement,
+                                                       id_resource, id_project, id_component);
 }
 
 int update(int id, const QString& requirement)
 {
-    DB::Scope scope;
-    scope.exec("UPDATE pef_sec_res_requirement SET requirement = ? WHERE id = ?",
-               {requirement, id});
-    scope.commit();
-    return 0;
+    return Pef_Resource_Rows::update<Pef_Sec_Resource>(id, requirement);
 }
 
 void delete_(int id)
 {
-    DB::Scope scope;
-    scope.exec("DELETE FROM pef_sec_res_requirement WHERE id = ?", {id});
-    scope.commit();
+    Pef_Resource_Rows::delete_row<Pef_Sec_Resource>(id);
 }
 
 std::vector<Pef_Sec_Resource> select_by_requirement(int id_sec_requirement)
 {
     DB::Scope scope;
-    return select_rows(scope, "WHERE p.id_sec_requirement = ? ORDER BY p.id",
-                       {id_sec_requirement});
+    return Pef_Resource_Rows::select_by_owner<Pef_Sec_Resource>(scope, id_sec_requirement);
 }
 
 std::vector<Pef_Sec_Resource> select_by_requirement_without_connection(
     DB::Scope& connection, int id_sec_requirement, int id_resource)
 {
-    return select_rows(connection,
-                       "WHERE p.id_sec_requirement = ? AND p.id_resource = ? ORDER BY p.id",
-                       {id_sec_requirement, id_resource});
+    return Pef_Resource_Rows::select_by_owner_and_resource<Pef_Sec_Resource>(
+        connection, id_sec_requirement, id_resource);
 }
 
 std::vector<Sec_Pef_UCA> load_sec_pef_priority()
@@ -102,58 +60,41 @@ std::vector<Sec_Pef_UCA> load_sec_pef_priority()
 
 namespace {
 
-const char* const SELECT_REQUIREMENT =
-    "SELECT DISTINCT r.id, r.title, r.description, r.justification, r.mechanism, r.id_priority, "
-    "p.name, r.id_component, r.id_link, r.id_dfd, d.name, r.id_stride, s.name, "
-    "r.performance_req, ";
-
-const char* const REFERENCE_JOINS =
-    "FROM sec_stride_requirement r "
-    "JOIN sec_stride_priority p ON p.id = r.id_priority "
-    "JOIN sec_stride_dfd d ON d.id = r.id_dfd "
-    "JOIN sec_stride s ON s.id = r.id_stride "
-    "JOIN components_links l ON l.id = r.id_link ";
-
-Stride_Requirement requirement_from_row(const DB::Row& r, bool is_component)
-{
-    return Stride_Requirement(r.integer(0), r.text(1), r.text(2), r.text(3), r.text(4),
-                              r.integer(5), r.text(6), is_component ? r.opt_int(7) : std::nullopt,
-                              r.text(14), r.integer(8), r.integer(9), r.text(10), r.integer(11),
-                              r.text(12), false, is_component, {}, r.text(13));
-}
-
 // Component recommendations of the controller on any of its links (the link
 // must still exist), then the recommendations of the links that start or end
 // at it. No priority filter when id_priority is empty.
 std::vector<Stride_Requirement> select_groups(DB::Scope& scope, int id_controller,
                                               std::optional<int> id_priority)
 {
+    using namespace Stride_Requirement_Rows;
+    const std::string joins =
+        std::string(REFERENCE_JOINS) + "JOIN components_links l ON l.id = r.id_link ";
     const std::string priority = id_priority ? "AND r.id_priority = ? " : "";
     std::vector<Stride_Requirement> requirements;
 
     DB::Params params{id_controller};
     if (id_priority)
         params.emplace_back(*id_priority);
-    scope.select(std::string(SELECT_REQUIREMENT) + "c.name " + REFERENCE_JOINS +
+    scope.select(std::string(SELECT) + "c.name " + joins +
                      "JOIN components c ON c.id = r.id_component "
                      "WHERE r.id_component = ? " + priority + "ORDER BY r.id",
                  params, [&](const DB::Row& r) {
-                     requirements.push_back(requirement_from_row(r, true));
+                     requirements.push_back(from_row(r, true, false));
                  });
 
     params = {id_controller, id_controller};
     if (id_priority)
         params.emplace_back(*id_priority);
-    scope.select(std::string(SELECT_REQUIREMENT) +
+    scope.select(std::string(SELECT) +
                      "CASE WHEN src.id IS NULL OR dst.id IS NULL THEN '' "
                      "ELSE src.name || ' -> ' || dst.name END " +
-                     REFERENCE_JOINS +
+                     joins +
                      "LEFT JOIN components src ON src.id = l.id_component_src "
                      "LEFT JOIN components dst ON dst.id = l.id_component_dst "
                      "WHERE (l.id_component_src = ? OR l.id_component_dst = ?) "
                      "AND r.id_component IS NULL " + priority + "ORDER BY r.id",
                  params, [&](const DB::Row& r) {
-                     requirements.push_back(requirement_from_row(r, false));
+                     requirements.push_back(from_row(r, false, false));
                  });
     return requirements;
 }
@@ -169,19 +110,8 @@ std::vector<Stride_Requirement> select_by_controller(int id_controller, int id_p
 std::vector<Stride_Requirement> select_by_controller_resource(int id_controller, int id_resource)
 {
     DB::Scope scope;
-    std::vector<Stride_Requirement> kept;
-    for (Stride_Requirement& requirement : select_groups(scope, id_controller, std::nullopt)) {
-        const int count = scope.scalar_int(
-            "SELECT count(*) FROM pef_sec_res_requirement "
-            "WHERE id_sec_requirement = ? AND id_resource = ?",
-            {requirement.id, id_resource}).value_or(0);
-        if (count <= 0)
-            continue;
-        requirement.list_res =
-            select_by_requirement_without_connection(scope, requirement.id, id_resource);
-        kept.push_back(std::move(requirement));
-    }
-    return kept;
+    return Pef_Resource_Rows::keep_with_rows_for<Pef_Sec_Resource>(
+        scope, select_groups(scope, id_controller, std::nullopt), id_resource);
 }
 
 }  // namespace DB_Sec_Pef_Requirement

@@ -1,5 +1,6 @@
 #include "Database/safety/DB_Actions_Components.h"
 #include "Database/safety/DB_UCA.h"
+#include "Database/safety/Link_Names.h"
 
 namespace DB_Actions_Components {
 
@@ -135,16 +136,7 @@ QStringList select_name_actions_by_controller(int id_component)
                                                            "FROM actions_component a "
                                                            "WHERE a.id_component_src = ? ORDER BY a.id",
                                                        {id_component})) {
-        QString text = action.name;
-        scope.select("SELECT s.name, d.name FROM components_links_var clv "
-                     "INNER JOIN components_links l ON l.id = clv.id_link "
-                     "INNER JOIN components s ON s.id = l.id_component_src "
-                     "INNER JOIN components d ON d.id = l.id_component_dst "
-                     "WHERE clv.id_act = ? ORDER BY clv.id",
-                     {action.id}, [&](const DB::Row& r) {
-                         text += " (" + r.text(0) + " -> " + r.text(1) + ")";
-                     });
-        texts << text;
+        texts << Link_Names::with_links(scope, "id_act", action.id, action.name);
     }
     return texts;
 }

@@ -1,4 +1,5 @@
 #include "Database/safety/DB_Hazards.h"
+#include "Database/safety/Renumber.h"
 
 namespace DB_Hazards {
 
@@ -71,14 +72,7 @@ void delete_hazard(const Hazard& hazard)
 
 void update_hazard_id(int id_project)
 {
-    DB::Scope scope;
-    std::vector<int> ids;
-    scope.select("SELECT id FROM hazards WHERE id_project = ? ORDER BY id", {id_project},
-                 [&](const DB::Row& r) { ids.push_back(r.integer(0)); });
-    int number = 0;
-    for (int id : ids)
-        scope.exec("UPDATE hazards SET id_hazard = ? WHERE id = ?", {++number, id});
-    scope.commit();
+    Renumber::renumber("hazards", "id_hazard", "id_project", id_project);
 }
 
 std::vector<Hazard> select_all_hazards_by_project(int id_project)

@@ -1,10 +1,8 @@
 #include "Database/safety/DB_Loss_Scenario_Req.h"
 
-#include "Database/performance/DB_Saf_Pef_Requirement.h"
+#include "Database/performance/Pef_Resource_Rows.h"
 
 #include <QStringList>
-
-#include <utility>
 
 namespace DB_Loss_Scenario_Req {
 
@@ -147,23 +145,13 @@ std::vector<Loss_Scenario_Req> select_requirements_by_controller_resource(int id
                                                                           int id_resource)
 {
     DB::Scope scope;
-    std::vector<Loss_Scenario_Req> kept;
-    for (Loss_Scenario_Req& requirement :
-         select_requirements(scope, true,
-                             "JOIN saf_uca u ON u.id = r.id_uca "
-                             "WHERE r.id_controller = ? ORDER BY r.id",
-                             {id_controller})) {
-        const int count = scope.scalar_int(
-            "SELECT count(*) FROM pef_saf_res_requirement "
-            "WHERE id_saf_requirement = ? AND id_resource = ?",
-            {requirement.id, id_resource}).value_or(0);
-        if (count <= 0)
-            continue;
-        requirement.list_res = DB_Saf_Pef_Requirement::select_by_requirement_without_connection(
-            scope, requirement.id, id_resource);
-        kept.push_back(std::move(requirement));
-    }
-    return kept;
+    return Pef_Resource_Rows::keep_with_rows_for<Pef_Saf_Resource>(
+        scope,
+        select_requirements(scope, true,
+                            "JOIN saf_uca u ON u.id = r.id_uca "
+                            "WHERE r.id_controller = ? ORDER BY r.id",
+                            {id_controller}),
+        id_resource);
 }
 
 std::vector<int> select_id_requirement_by_uca(int id_uca)

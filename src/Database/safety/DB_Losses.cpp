@@ -1,4 +1,5 @@
 #include "Database/safety/DB_Losses.h"
+#include "Database/safety/Renumber.h"
 
 namespace DB_Losses {
 
@@ -55,14 +56,7 @@ std::vector<Loss> select_all_losses_by_project(int id_project)
 
 void update_loss_id(int id_project)
 {
-    DB::Scope scope;
-    std::vector<int> ids;
-    scope.select("SELECT id FROM losses WHERE id_project = ? ORDER BY id", {id_project},
-                 [&](const DB::Row& r) { ids.push_back(r.integer(0)); });
-    int number = 0;
-    for (int id : ids)
-        scope.exec("UPDATE losses SET id_loss = ? WHERE id = ?", {++number, id});
-    scope.commit();
+    Renumber::renumber("losses", "id_loss", "id_project", id_project);
 }
 
 }  // namespace DB_Losses

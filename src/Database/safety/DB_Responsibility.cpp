@@ -1,4 +1,5 @@
 #include "Database/safety/DB_Responsibility.h"
+#include "Database/safety/Renumber.h"
 
 namespace DB_Responsibility {
 
@@ -77,31 +78,14 @@ void delete_responsibility_ssc(const Responsibility& responsibility)
     scope.commit();
 }
 
-namespace {
-
-// Gives the rows that select_ids finds the display numbers 1..n in its order.
-void renumber(const char* select_ids, int key)
-{
-    DB::Scope scope;
-    std::vector<int> ids;
-    scope.select(select_ids, {key},
-                 [&](const DB::Row& r) { ids.push_back(r.integer(0)); });
-    int number = 0;
-    for (int id : ids)
-        scope.exec("UPDATE responsibility SET id_screen = ? WHERE id = ?", {++number, id});
-    scope.commit();
-}
-
-}  // namespace
-
 void update_responsibility_id(int id_project)
 {
-    renumber("SELECT id FROM responsibility WHERE id_project = ? ORDER BY id", id_project);
+    Renumber::renumber("responsibility", "id_screen", "id_project", id_project);
 }
 
 void update_responsibility_id_by_controller(int id_controller)
 {
-    renumber("SELECT id FROM responsibility WHERE id_controller = ? ORDER BY id", id_controller);
+    Renumber::renumber("responsibility", "id_screen", "id_controller", id_controller);
 }
 
 void delete_responsibility_by_controller(int id_controller)

@@ -1,4 +1,5 @@
 #include "Database/safety/DB_Safety_Constraints.h"
+#include "Database/safety/Renumber.h"
 
 namespace DB_Safety_Constraints {
 
@@ -79,14 +80,7 @@ void delete_constraint_hazard(const Safety_Constraint& constraint)
 
 void update_constraint_id(int id_project)
 {
-    DB::Scope scope;
-    std::vector<int> ids;
-    scope.select("SELECT id FROM safety_constraints WHERE id_project = ? ORDER BY id", {id_project},
-                 [&](const DB::Row& r) { ids.push_back(r.integer(0)); });
-    int number = 0;
-    for (int id : ids)
-        scope.exec("UPDATE safety_constraints SET id_safety_constraint = ? WHERE id = ?", {++number, id});
-    scope.commit();
+    Renumber::renumber("safety_constraints", "id_safety_constraint", "id_project", id_project);
 }
 
 std::vector<Safety_Constraint> select_all_safety_constraints_by_project(int id_project)

@@ -96,7 +96,7 @@ void attach_lists(std::vector<Saf_UCA>& ucas)
     }
 }
 
-std::vector<Saf_UCA> select_filtered(const std::string& owner_column, int owner_id,
+std::vector<Saf_UCA> select_filtered(const char* owner_column, int owner_id,
                                      const QString& origin, bool is_hazardous)
 {
     std::string sql = std::string(SELECT_UCA) + "WHERE u." + owner_column +

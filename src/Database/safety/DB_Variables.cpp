@@ -1,6 +1,7 @@
 #include "Database/safety/DB_Variables.h"
 #include "Database/DB.h"
 #include "Database/safety/DB_Components_Links.h"
+#include "Database/safety/Link_Names.h"
 #include "Database/safety/DB_Variables_Values.h"
 
 #include "Constant.h"
@@ -84,27 +85,6 @@ void append_with_values(std::vector<Entry>& entries, const std::vector<Variables
                              DB_Variables_Values::select_values_by_variable(variable.id));
 }
 
-// Per variable: its name, then " (<source> -> <destination>)" per link that
-// carries it, in the order of the carried rows.
-QStringList names_with_links(const std::vector<Variables>& variables)
-{
-    DB::Scope scope;
-    QStringList texts;
-    for (const Variables& variable : variables) {
-        QString text = variable.name;
-        scope.select("SELECT s.name, d.name FROM components_links_var clv "
-                     "INNER JOIN components_links l ON l.id = clv.id_link "
-                     "INNER JOIN components s ON s.id = l.id_component_src "
-                     "INNER JOIN components d ON d.id = l.id_component_dst "
-                     "WHERE clv.id_var = ? ORDER BY clv.id",
-                     {variable.id}, [&](const DB::Row& r) {
-                         text += " (" + r.text(0) + " -> " + r.text(1) + ")";
-                     });
-        texts << text;
-    }
-    return texts;
-}
-
 }  // namespace
 
 std::vector<Variables> select_variables_by_component_project(int id_component, int id_project)
@@ -166,9 +146,13 @@ std::vector<Var_Values_Comp> select_variables_with_value_by_project_controller_F
 QStringList select_name_variables_by_controller(int id_component)
 {
     DB::Scope scope;
-    return names_with_links(read_variables(std::string("SELECT ") + variable_columns +
-                                               "FROM variables v WHERE v.id_component = ? ORDER BY v.id",
-                                           {id_component}));
+    QStringList texts;
+    for (const Variables& variable :
+         read_variables(std::string("SELECT ") + variable_columns +
+                            "FROM variables v WHERE v.id_component = ? ORDER BY v.id",
+                        {id_component}))
+        texts << Link_Names::with_links(scope, "id_var", variable.id, variable.name);
+    return texts;
 }
 
 QString select_variables_warning(int id_project)

@@ -1,5 +1,6 @@
 #include "Database/security/DB_Sec_Stride_Requirement.h"
 
+#include "Database/security/Stride_Requirement_Rows.h"
 #include "Tools/Stdout.h"
 
 #include <QStringList>
@@ -26,30 +27,6 @@ std::string create_table()
            "FOREIGN KEY (id_priority) REFERENCES sec_stride_priority (id), "
            "FOREIGN KEY (id_stride) REFERENCES sec_stride (id))";
 }
-
-namespace {
-
-const char* const SELECT_REQUIREMENT =
-    "SELECT DISTINCT r.id, r.title, r.description, r.justification, r.mechanism, r.id_priority, "
-    "p.name, r.id_component, r.id_link, r.id_dfd, d.name, r.id_stride, s.name, "
-    "r.performance_req, r.control, ";
-
-const char* const REFERENCE_JOINS =
-    "FROM sec_stride_requirement r "
-    "JOIN sec_stride_priority p ON p.id = r.id_priority "
-    "JOIN sec_stride_dfd d ON d.id = r.id_dfd "
-    "JOIN sec_stride s ON s.id = r.id_stride ";
-
-Stride_Requirement requirement_from_row(const DB::Row& r, bool is_component)
-{
-    return Stride_Requirement(r.integer(0), r.text(1), r.text(2), r.text(3), r.text(4),
-                              r.integer(5), r.text(6), is_component ? r.opt_int(7) : std::nullopt,
-                              r.text(15), r.integer(8), r.integer(9), r.text(10), r.integer(11),
-                              r.text(12), false, is_component, list_control_organizer(r.text(14)),
-                              r.text(13));
-}
-
-}  // namespace
 
 std::optional<int> insert_to_db(const QString& title, const QString& description,
                                 const QString& justification, const QString& mechanism,
@@ -100,15 +77,16 @@ std::vector<Stride_Requirement> select_by_id_link(int id_link)
 {
     DB::Scope scope;
     std::vector<Stride_Requirement> requirements;
-    scope.select(std::string(SELECT_REQUIREMENT) + "c.name " + REFERENCE_JOINS +
+    using namespace Stride_Requirement_Rows;
+    scope.select(std::string(SELECT) + "c.name " + REFERENCE_JOINS +
                      "JOIN components c ON c.id = r.id_component "
                      "WHERE r.id_link = ? ORDER BY r.id_stride, r.id",
                  {id_link}, [&](const DB::Row& r) {
-                     requirements.push_back(requirement_from_row(r, true));
+                     requirements.push_back(from_row(r, true, true));
                  });
     // The link's own recommendations; its label is empty once the link or an
     // end is gone.
-    scope.select(std::string(SELECT_REQUIREMENT) +
+    scope.select(std::string(SELECT) +
                      "CASE WHEN src.id IS NULL OR dst.id IS NULL THEN '' "
                      "ELSE src.name || ' -> ' || dst.name END " +
                      REFERENCE_JOINS +
@@ -117,7 +95,7 @@ std::vector<Stride_Requirement> select_by_id_link(int id_link)
                      "LEFT JOIN components dst ON dst.id = l.id_component_dst "
                      "WHERE r.id_link = ? AND r.id_component IS NULL ORDER BY r.id_stride, r.id",
                  {id_link}, [&](const DB::Row& r) {
-                     requirements.push_back(requirement_from_row(r, false));
+                     requirements.push_back(from_row(r, false, true));
                  });
     return requirements;
 }
