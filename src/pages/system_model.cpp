@@ -20,7 +20,7 @@ QString numbered(const QString& prefix, int number, const Record& record)
     return prefix + QString::number(number) + QStringLiteral(": ") + record.description;
 }
 
-QString tag(const QString& prefix, int number)
+QString link_tag(const QString& prefix, int number)
 {
     return QStringLiteral("[") + prefix + QString::number(number) + QStringLiteral("] ");
 }
@@ -35,6 +35,7 @@ std::vector<int> selected_rows(const QListWidget* partners)
     return rows;
 }
 
+// Selects the rows whose record's row id (ids_by_row[row]) is one of `ids`.
 void select_rows(QListWidget* partners, const std::vector<int>& ids, const std::vector<int>& ids_by_row)
 {
     for (size_t row = 0; row < ids_by_row.size(); ++row)
@@ -176,7 +177,7 @@ void MainWindow::load_hazards()
     hazard_editor.load(DB_Hazards::select_all_hazards_by_project(id_project), [](const Hazard& h) {
         QString text = numbered(QStringLiteral("H-"), h.id_hazard, h) + QStringLiteral(" ");
         for (const Hazard_Loss& link : h.list_of_loss)
-            text += tag(QStringLiteral("L-"), link.id_loss_screen);
+            text += link_tag(QStringLiteral("L-"), link.id_loss_screen);
         return text;
     });
     load_hazards_losses();
@@ -190,7 +191,7 @@ void MainWindow::load_constraints()
                                QString text = numbered(QStringLiteral("SSC-"), c.id_safety_constraint, c) +
                                               QStringLiteral(" ");
                                for (const Safety_Constraint_Hazard& link : c.list_of_hazards)
-                                   text += tag(QStringLiteral("H-"), link.id_haz_screen);
+                                   text += link_tag(QStringLiteral("H-"), link.id_haz_screen);
                                return text;
                            });
     load_constraints_hazards();
