@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_state.h"
+#include "pages/list_editor.h"
 #include "ui_mainwindow.h"
 
 #include <QDialog>
@@ -134,6 +135,45 @@ public:
     void load_constraints();
     void load_hazards_losses();
     void load_constraints_hazards();
+    void clear_haz();
+    void clear_sc();
+
+    // The five editors of the page, each with the record chosen in its list.
+    ListEditor<Goal> goal_editor{
+        *ui,
+        {&Ui_MainWindow::list_saf_goals, &Ui_MainWindow::lineedit_saf_goal,
+         &Ui_MainWindow::label_saf_goal_position, &Ui_MainWindow::button_saf_new_goal,
+         &Ui_MainWindow::button_saf_update_goal, &Ui_MainWindow::button_saf_delete_goal,
+         &Ui_MainWindow::button_saf_cancel_goal},
+        QStringLiteral("G-"), list_goals, &Goal::id_goal};
+    ListEditor<Assumptions> assumption_editor{
+        *ui,
+        {&Ui_MainWindow::list_saf_assumptions, &Ui_MainWindow::lineedit_saf_assumption,
+         &Ui_MainWindow::label_saf_assumption_position, &Ui_MainWindow::button_saf_new_assumption,
+         &Ui_MainWindow::button_saf_update_assumption, &Ui_MainWindow::button_saf_delete_assumption,
+         &Ui_MainWindow::button_saf_cancel_assumption},
+        QStringLiteral("A-"), list_assumptions, &Assumptions::id_assumption};
+    ListEditor<Loss> loss_editor{
+        *ui,
+        {&Ui_MainWindow::list_saf_losses, &Ui_MainWindow::lineedit_saf_loss,
+         &Ui_MainWindow::label_saf_loss_position, &Ui_MainWindow::button_saf_new_loss,
+         &Ui_MainWindow::button_saf_update_loss, &Ui_MainWindow::button_saf_delete_loss,
+         &Ui_MainWindow::button_saf_cancel_loss},
+        QStringLiteral("L-"), list_losses, &Loss::id_loss};
+    ListEditor<Hazard> hazard_editor{
+        *ui,
+        {&Ui_MainWindow::list_saf_hazards, &Ui_MainWindow::lineedit_saf_hazard,
+         &Ui_MainWindow::label_saf_hazard_position, &Ui_MainWindow::button_saf_new_hazard,
+         &Ui_MainWindow::button_saf_update_hazard, &Ui_MainWindow::button_saf_delete_hazard,
+         &Ui_MainWindow::button_saf_cancel_hazard},
+        QStringLiteral("H-"), list_hazards, &Hazard::id_hazard};
+    ListEditor<Safety_Constraint> constraint_editor{
+        *ui,
+        {&Ui_MainWindow::list_saf_constraints, &Ui_MainWindow::lineedit_saf_constraint,
+         &Ui_MainWindow::label_saf_constraint_position, &Ui_MainWindow::button_saf_new_constraint,
+         &Ui_MainWindow::button_saf_update_constraint, &Ui_MainWindow::button_saf_delete_constraint,
+         &Ui_MainWindow::button_saf_cancel_constraint},
+        QStringLiteral("SSC-"), list_constraints, &Safety_Constraint::id_safety_constraint};
 
     // ---- "Control Structure" (pages/system_model.cpp) --------------------
     void on_button_add_controller_clicked();
