@@ -2,7 +2,6 @@
 
 #include "ui_mainwindow_helpers.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QFont>
@@ -391,18 +390,3 @@ void Ui_MainWindow::retranslate_frame(QMainWindow* MainWindow)
     tabWidget_performance->setTabText(tabWidget_performance->indexOf(tab_21),
                                       tr("Conflict and reinforcement identification"));
 }
-
-#ifdef VEXMORA_FORM_PREVIEW
-// Stand-alone preview of the form: no handlers, no database; every control
-// keeps its created state. Build this file and the page files alone with
-// VEXMORA_FORM_PREVIEW defined.
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    QMainWindow window;
-    Ui_MainWindow form;
-    form.setupUi(&window);
-    window.show();
-    return app.exec();
-}
-#endif
