@@ -4,6 +4,8 @@
 #include "support/RawDb.h"
 #include "support/Workdir.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -147,5 +149,23 @@ TEST(DatabaseLayer, NoDatabaseFolderIsAnError)
 {
     Workdir dir(QStringList{});
     EXPECT_THROW(DB::Scope scope, DB::Error);
+    EXPECT_FALSE(DB::Scope::is_open());
+}
+
+TEST(DatabaseLayer, GarbageFileIsAnErrorAtTheFirstStatement)
+{
+    Workdir dir;
+    RawDb::exec("SELECT 1");  // creates an empty file, replaced below
+    QFile f("Database/Ontology_DB.db");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray("not a database at all").repeated(100));
+    f.close();
+    try {
+        DB::Scope scope;
+        scope.scalar_int("SELECT count(*) FROM sqlite_master");
+        FAIL() << "no error reached the caller";
+    } catch (const DB::Error& e) {
+        EXPECT_STREQ(e.what(), "file is not a database");
+    }
     EXPECT_FALSE(DB::Scope::is_open());
 }

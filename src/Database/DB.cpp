@@ -118,14 +118,13 @@ std::optional<QString> Row::opt_text(int column) const
 
 namespace {
 
+// A table function's connection: a file that is not a database fails at its
+// first statement, so no check is spent here on every call.
 std::unique_ptr<SQLite::Database> open_connection()
 {
     try {
-        auto connection = std::make_unique<SQLite::Database>(
-            Constant::DB_FILE, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        // Opening is lazy: reading the header tells a database from garbage.
-        connection->exec("PRAGMA schema_version");
-        return connection;
+        return std::make_unique<SQLite::Database>(Constant::DB_FILE,
+                                                  SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     } catch (const SQLite::Exception& e) {
         throw Error(e.what());
     }
@@ -152,7 +151,13 @@ std::string savepoint_name(int depth)
 std::unique_ptr<SQLite::Database> create_connection()
 {
     try {
-        return open_connection();
+        auto connection = open_connection();
+        // Opening is lazy: reading the header tells a database from garbage.
+        connection->exec("PRAGMA schema_version");
+        return connection;
+    } catch (const SQLite::Exception& e) {
+        Stdout::print_line(QString::fromUtf8(e.what()));
+        return nullptr;
     } catch (const Error& e) {
         Stdout::print_line(QString::fromUtf8(e.what()));
         return nullptr;
