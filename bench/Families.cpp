@@ -30,9 +30,8 @@ const std::string ANALYSED =
     "c AS (SELECT id FROM components WHERE id_project = ?1 AND id_thing = ?2 "
     "AND is_external_component = 0 AND is_human = 0) ";
 
-const std::string LINK_ENDS =
-    "JOIN components s ON s.id = l.id_component_src "
-    "JOIN components d ON d.id = l.id_component_dst ";
+const std::string LINK_ENDS = "JOIN components s ON s.id = l.id_component_src "
+                              "JOIN components d ON d.id = l.id_component_dst ";
 
 // --- Components and links ----------------------------------------------------
 
@@ -47,14 +46,17 @@ const std::string COMPONENTS_BY_KIND =
 const std::string LINKS_AND_CARRIED =
     "WITH " + CONTROLLERS +
     "SELECT l.id, l.id_component_src, l.id_component_dst, s.name, d.name, c.id AS k1, 1 AS k2 "
-    "FROM c JOIN components_links l ON l.id_component_src = c.id " + LINK_ENDS +
+    "FROM c JOIN components_links l ON l.id_component_src = c.id " +
+    LINK_ENDS +
     "WHERE s.id_thing = ?2 "
     "UNION ALL "
     "SELECT l.id, l.id_component_src, l.id_component_dst, s.name, d.name, c.id, 2 "
-    "FROM c JOIN components_links l ON l.id_component_dst = c.id " + LINK_ENDS +
+    "FROM c JOIN components_links l ON l.id_component_dst = c.id " +
+    LINK_ENDS +
     "UNION ALL "
     "SELECT l.id, l.id_component_src, l.id_component_dst, s.name, d.name, c.id, 3 "
-    "FROM c JOIN components_links l ON l.id_component_src = c.id " + LINK_ENDS +
+    "FROM c JOIN components_links l ON l.id_component_src = c.id " +
+    LINK_ENDS +
     "WHERE d.id_thing = ?3 "
     "UNION ALL "
     "SELECT v.id, v.id_link, v.id_var, v.id_act, NULL, c.id, 4 "
@@ -96,7 +98,8 @@ std::string uca_rows(const std::string& ctes)
            "LEFT JOIN variables v ON v.id = x.id_variable "
            "LEFT JOIN variables_values vv ON vv.id = x.id_value "
            "UNION ALL "
-           "SELECT x.id, x.id_uca, x.id_hazard, h.description, h.id_hazard, NULL, NULL, NULL, NULL, "
+           "SELECT x.id, x.id_uca, x.id_hazard, h.description, h.id_hazard, NULL, NULL, NULL, "
+           "NULL, "
            "NULL, q.k1, q.k2, q.id, 2 FROM q JOIN saf_uca_hazard x ON x.id_uca = q.id "
            "JOIN hazards h ON h.id = x.id_hazard "
            "ORDER BY 11, 12, 13, 14, 1";
@@ -106,21 +109,20 @@ const std::string UCA_COLUMNS =
     "SELECT u.id, u.id_controller, cc.name AS name_controller, u.id_uca_type, "
     "t.description AS type_text, u.id_control_action, a.name AS name_action, u.uca_origin, "
     "u.is_hazardous, u.description AS note, ";
-const std::string UCA_JOINS =
-    "JOIN components cc ON cc.id = u.id_controller "
-    "JOIN saf_uca_type t ON t.id = u.id_uca_type "
-    "JOIN actions_component a ON a.id = u.id_control_action ";
+const std::string UCA_JOINS = "JOIN components cc ON cc.id = u.id_controller "
+                              "JOIN saf_uca_type t ON t.id = u.id_uca_type "
+                              "JOIN actions_component a ON a.id = u.id_control_action ";
 
 // ?3, ?4: the rule origin, then the cell origin, as the "STRIDE" page reads them.
-const std::string UCAS_PER_CONTROLLER = uca_rows(
-    ANALYSED + ", q AS (" + UCA_COLUMNS +
-    "u.id_controller AS k1, CASE WHEN u.uca_origin = ?3 THEN 0 ELSE 1 END AS k2 "
-    "FROM c JOIN saf_uca u ON u.id_controller = c.id " + UCA_JOINS +
-    "WHERE u.is_hazardous = 1 AND u.uca_origin IN (?3, ?4)) ");
+const std::string UCAS_PER_CONTROLLER =
+    uca_rows(ANALYSED + ", q AS (" + UCA_COLUMNS +
+             "u.id_controller AS k1, CASE WHEN u.uca_origin = ?3 THEN 0 ELSE 1 END AS k2 "
+             "FROM c JOIN saf_uca u ON u.id_controller = c.id " +
+             UCA_JOINS + "WHERE u.is_hazardous = 1 AND u.uca_origin IN (?3, ?4)) ");
 
-const std::string UCAS_OF_REPORT = uca_rows(
-    "q AS (" + UCA_COLUMNS + "cc.name AS k1, 0 AS k2 FROM saf_uca u " + UCA_JOINS +
-    "WHERE cc.id_project = ?1 AND u.is_hazardous = 1 AND cc.is_external_component = 0) ");
+const std::string UCAS_OF_REPORT =
+    uca_rows("q AS (" + UCA_COLUMNS + "cc.name AS k1, 0 AS k2 FROM saf_uca u " + UCA_JOINS +
+             "WHERE cc.id_project = ?1 AND u.is_hazardous = 1 AND cc.is_external_component = 0) ");
 
 // --- Purpose of the analysis -------------------------------------------------
 
@@ -151,17 +153,28 @@ const std::string CONSTRAINTS_WITH_HAZARDS =
 // flow with the names it carries (a name row has id 0); a link that carries
 // no name of its group's kind is no flow.
 const std::string STRIDE_FLOWS =
-    "WITH " + ANALYSED + ", g AS ("
+    "WITH " + ANALYSED +
+    ", g AS ("
     "SELECT c.id AS owner, 1 AS grp, l.id AS id_link FROM c "
-    "JOIN components_links l ON l.id_component_dst = c.id " + LINK_ENDS + "WHERE s.id_thing <> ?2 "
+    "JOIN components_links l ON l.id_component_dst = c.id " +
+    LINK_ENDS +
+    "WHERE s.id_thing <> ?2 "
     "UNION ALL SELECT c.id, 2, l.id FROM c "
-    "JOIN components_links l ON l.id_component_dst = c.id " + LINK_ENDS + "WHERE s.id_thing = ?2 "
+    "JOIN components_links l ON l.id_component_dst = c.id " +
+    LINK_ENDS +
+    "WHERE s.id_thing = ?2 "
     "UNION ALL SELECT c.id, 3, l.id FROM c "
-    "JOIN components_links l ON l.id_component_src = c.id " + LINK_ENDS + "WHERE d.id_thing = ?3 "
+    "JOIN components_links l ON l.id_component_src = c.id " +
+    LINK_ENDS +
+    "WHERE d.id_thing = ?3 "
     "UNION ALL SELECT c.id, 4, l.id FROM c "
-    "JOIN components_links l ON l.id_component_src = c.id " + LINK_ENDS + "WHERE d.id_thing <> ?2 "
+    "JOIN components_links l ON l.id_component_src = c.id " +
+    LINK_ENDS +
+    "WHERE d.id_thing <> ?2 "
     "UNION ALL SELECT c.id, 5, l.id FROM c "
-    "JOIN components_links l ON l.id_component_src = c.id " + LINK_ENDS + "WHERE d.id_thing = ?2), "
+    "JOIN components_links l ON l.id_component_src = c.id " +
+    LINK_ENDS +
+    "WHERE d.id_thing = ?2), "
     "n AS ("
     "SELECT g.owner, g.grp, g.id_link, v.id AS id_row, x.name FROM g "
     "JOIN components_links_var v ON v.id_link = g.id_link JOIN variables x ON x.id = v.id_var "
@@ -173,7 +186,8 @@ const std::string STRIDE_FLOWS =
     "f AS (SELECT DISTINCT owner, grp, id_link FROM n) "
     "SELECT l.id, l.id_component_src, l.id_component_dst, s.name, d.name, s.id_thing, d.id_thing, "
     "l.is_bound_trust, s.id_stride_dfd, d.id_stride_dfd, l.id_stride_dfd, f.owner, f.grp, "
-    "f.id_link, 0, 0 FROM f JOIN components_links l ON l.id = f.id_link " + LINK_ENDS +
+    "f.id_link, 0, 0 FROM f JOIN components_links l ON l.id = f.id_link " +
+    LINK_ENDS +
     "UNION ALL "
     "SELECT 0, NULL, NULL, n.name, NULL, NULL, NULL, NULL, NULL, NULL, NULL, n.owner, n.grp, "
     "n.id_link, 1, n.id_row FROM n "
@@ -194,27 +208,30 @@ const std::string STEP4_RECOMMENDATIONS =
 const std::string STRIDE_COLUMNS =
     "r.id, r.title, r.description, r.justification, r.mechanism, r.id_priority, p.name, "
     "r.id_component, r.id_link, r.id_dfd, d.name, r.id_stride, s.name, r.performance_req, ";
-const std::string STRIDE_REFERENCES =
-    "JOIN sec_stride_priority p ON p.id = r.id_priority "
-    "JOIN sec_stride_dfd d ON d.id = r.id_dfd "
-    "JOIN sec_stride s ON s.id = r.id_stride ";
+const std::string STRIDE_REFERENCES = "JOIN sec_stride_priority p ON p.id = r.id_priority "
+                                      "JOIN sec_stride_dfd d ON d.id = r.id_dfd "
+                                      "JOIN sec_stride s ON s.id = r.id_stride ";
 const std::string LINK_LABEL =
     "CASE WHEN src.id IS NULL OR dst.id IS NULL THEN '' ELSE src.name || ' -> ' || dst.name END ";
-const std::string LABEL_ENDS =
-    "LEFT JOIN components src ON src.id = l.id_component_src "
-    "LEFT JOIN components dst ON dst.id = l.id_component_dst ";
+const std::string LABEL_ENDS = "LEFT JOIN components src ON src.id = l.id_component_src "
+                               "LEFT JOIN components dst ON dst.id = l.id_component_dst ";
 
 // Per link of the project: its component recommendations, then its own.
 const std::string STRIDE_PER_LINK =
     "WITH k AS (SELECT l.id FROM components_links l "
     "JOIN components s ON s.id = l.id_component_src WHERE s.id_project = ?1) "
-    "SELECT DISTINCT " + STRIDE_COLUMNS + "r.control, c.name, k.id, 0 "
-    "FROM k JOIN sec_stride_requirement r ON r.id_link = k.id " + STRIDE_REFERENCES +
+    "SELECT DISTINCT " +
+    STRIDE_COLUMNS +
+    "r.control, c.name, k.id, 0 "
+    "FROM k JOIN sec_stride_requirement r ON r.id_link = k.id " +
+    STRIDE_REFERENCES +
     "JOIN components c ON c.id = r.id_component "
     "UNION ALL "
-    "SELECT DISTINCT " + STRIDE_COLUMNS + "r.control, " + LINK_LABEL + ", k.id, 1 "
-    "FROM k JOIN sec_stride_requirement r ON r.id_link = k.id " + STRIDE_REFERENCES +
-    "LEFT JOIN components_links l ON l.id = r.id_link " + LABEL_ENDS +
+    "SELECT DISTINCT " +
+    STRIDE_COLUMNS + "r.control, " + LINK_LABEL +
+    ", k.id, 1 "
+    "FROM k JOIN sec_stride_requirement r ON r.id_link = k.id " +
+    STRIDE_REFERENCES + "LEFT JOIN components_links l ON l.id = r.id_link " + LABEL_ENDS +
     "WHERE r.id_component IS NULL "
     "ORDER BY 17, 18, 12, 1";
 
@@ -226,17 +243,24 @@ const std::string STRIDE_PER_LINK =
 std::string per_resource(const std::string& q, const std::string& table,
                          const std::string& owning_column)
 {
-    return "WITH " + ANALYSED + ", res AS (SELECT id FROM pef_resource), q AS (" + q + ") "
+    return "WITH " + ANALYSED + ", res AS (SELECT id FROM pef_resource), q AS (" + q +
+           ") "
            "SELECT q.c1, q.c2, q.c3, q.c4, q.c5, q.c6, q.c7, q.c8, q.c9, q.c10, q.c11, q.c12, "
            "q.c13, q.c14, q.c15, q.owner, res.id, q.grp, q.c1, 0 FROM q "
-           "JOIN " + table + " x ON x." + owning_column + " = q.c1 "
+           "JOIN " +
+           table + " x ON x." + owning_column +
+           " = q.c1 "
            "JOIN res ON res.id = x.id_resource "
            "GROUP BY q.owner, q.grp, q.c1, res.id "
            "UNION ALL "
-           "SELECT x.id, x.requirement, x." + owning_column + ", x.id_component, x.id_resource, "
+           "SELECT x.id, x.requirement, x." +
+           owning_column +
+           ", x.id_component, x.id_resource, "
            "x.id_project, pc.name, rr.name, NULL, NULL, NULL, NULL, NULL, NULL, NULL, q.owner, "
            "x.id_resource, q.grp, q.c1, 1 FROM q "
-           "JOIN " + table + " x ON x." + owning_column + " = q.c1 "
+           "JOIN " +
+           table + " x ON x." + owning_column +
+           " = q.c1 "
            "JOIN components pc ON pc.id = x.id_component "
            "JOIN pef_resource rr ON rr.id = x.id_resource "
            "ORDER BY 16, 17, 18, 19, 20, 1";
@@ -261,15 +285,19 @@ const std::string SECURITY_PER_RESOURCE = per_resource(
     "r.mechanism AS c5, r.id_priority AS c6, p.name AS c7, r.id_component AS c8, "
     "r.id_link AS c9, r.id_dfd AS c10, d.name AS c11, r.id_stride AS c12, s.name AS c13, "
     "r.performance_req AS c14, cc.name AS c15, c.id AS owner, 0 AS grp "
-    "FROM c JOIN sec_stride_requirement r ON r.id_component = c.id " + STRIDE_REFERENCES +
-    "JOIN components_links l ON l.id = r.id_link JOIN components cc ON cc.id = r.id_component "
-    "UNION ALL "
-    "SELECT DISTINCT r.id, r.title, r.description, r.justification, r.mechanism, r.id_priority, "
-    "p.name, r.id_component, r.id_link, r.id_dfd, d.name, r.id_stride, s.name, "
-    "r.performance_req, " + LINK_LABEL + ", c.id, 1 "
-    "FROM c JOIN components_links l ON l.id_component_src = c.id OR l.id_component_dst = c.id "
-    "JOIN sec_stride_requirement r ON r.id_link = l.id " + STRIDE_REFERENCES + LABEL_ENDS +
-    "WHERE r.id_component IS NULL",
+    "FROM c JOIN sec_stride_requirement r ON r.id_component = c.id " +
+        STRIDE_REFERENCES +
+        "JOIN components_links l ON l.id = r.id_link JOIN components cc ON cc.id = r.id_component "
+        "UNION ALL "
+        "SELECT DISTINCT r.id, r.title, r.description, r.justification, r.mechanism, "
+        "r.id_priority, "
+        "p.name, r.id_component, r.id_link, r.id_dfd, d.name, r.id_stride, s.name, "
+        "r.performance_req, " +
+        LINK_LABEL +
+        ", c.id, 1 "
+        "FROM c JOIN components_links l ON l.id_component_src = c.id OR l.id_component_dst = c.id "
+        "JOIN sec_stride_requirement r ON r.id_link = l.id " +
+        STRIDE_REFERENCES + LABEL_ENDS + "WHERE r.id_component IS NULL",
     "pef_sec_res_requirement", "id_sec_requirement");
 
 const std::string BUSINESS_PER_RESOURCE = per_resource(
@@ -341,8 +369,8 @@ std::vector<Read_Family> read_families(const Generated_Project& project)
         {"components by kind (5 panels)",
          [P] {
              Tally t;
-             for (int kind : {DB_ID_CONTROLLER, DB_ID_ACTUATOR, DB_ID_SENSOR,
-                              DB_ID_EXT_INFORMATION, DB_ID_CP})
+             for (int kind :
+                  {DB_ID_CONTROLLER, DB_ID_ACTUATOR, DB_ID_SENSOR, DB_ID_EXT_INFORMATION, DB_ID_CP})
                  for (const Component& c :
                       DB_Components::select_component_by_thing_project_analysis(kind, P))
                      t.add(c.id);
@@ -365,11 +393,13 @@ std::vector<Read_Family> read_families(const Generated_Project& project)
                       DB_Components_Links::select_all_component_links_feedback_by_component(c.id))
                      t.add(l.id);
                  for (int id_act : DB_Actions_Components::select_id_actions_by_controller(c.id))
-                     for (const Component_Link_Var& row : DB_Components_Links::select_act_link(id_act))
+                     for (const Component_Link_Var& row :
+                          DB_Components_Links::select_act_link(id_act))
                          t.add(row.id);
                  for (const Variables& v :
                       DB_Variables::select_variables_by_component_project(c.id, P))
-                     for (const Component_Link_Var& row : DB_Components_Links::select_var_link(v.id))
+                     for (const Component_Link_Var& row :
+                          DB_Components_Links::select_var_link(v.id))
                          t.add(row.id);
              }
              return t;
@@ -407,7 +437,8 @@ std::vector<Read_Family> read_families(const Generated_Project& project)
                          add_uca(t, uca);
              return t;
          },
-         UCAS_PER_CONTROLLER, {P, DB_ID_CONTROLLER, UCA_RULE, UCA_CELL}});
+         UCAS_PER_CONTROLLER,
+         {P, DB_ID_CONTROLLER, UCA_RULE, UCA_CELL}});
 
     families.push_back({"UCAs of the report (DB_UCA::select_all)",
                         [P] {
@@ -416,7 +447,8 @@ std::vector<Read_Family> read_families(const Generated_Project& project)
                                 add_uca(t, uca);
                             return t;
                         },
-                        UCAS_OF_REPORT, {P}});
+                        UCAS_OF_REPORT,
+                        {P}});
 
     families.push_back({"hazards with losses",
                         [P] {
@@ -428,7 +460,8 @@ std::vector<Read_Family> read_families(const Generated_Project& project)
                             }
                             return t;
                         },
-                        HAZARDS_WITH_LOSSES, {P}});
+                        HAZARDS_WITH_LOSSES,
+                        {P}});
 
     families.push_back(
         {"constraints with hazards",
@@ -442,7 +475,8 @@ std::vector<Read_Family> read_families(const Generated_Project& project)
              }
              return t;
          },
-         CONSTRAINTS_WITH_HAZARDS, {P}});
+         CONSTRAINTS_WITH_HAZARDS,
+         {P}});
 
     families.push_back({"select_dfd_links",
                         [P] {
@@ -452,15 +486,15 @@ std::vector<Read_Family> read_families(const Generated_Project& project)
                         },
                         STRIDE_FLOWS, with_external});
 
-    families.push_back(
-        {"select_links_stride per analysed controller",
-         [P] {
-             Tally t;
-             for (const Component& c : DB_Components::select_controller_not_external_not_human(P))
-                 add_flows(t, DB_Components_Links::select_links_stride(c.id));
-             return t;
-         },
-         STRIDE_FLOWS, with_external});
+    families.push_back({"select_links_stride per analysed controller",
+                        [P] {
+                            Tally t;
+                            for (const Component& c :
+                                 DB_Components::select_controller_not_external_not_human(P))
+                                add_flows(t, DB_Components_Links::select_links_stride(c.id));
+                            return t;
+                        },
+                        STRIDE_FLOWS, with_external});
 
     families.push_back({"step-4 recommendations (select_all)",
                         [P] {
@@ -469,7 +503,8 @@ std::vector<Read_Family> read_families(const Generated_Project& project)
                                 t.add(r.id);
                             return t;
                         },
-                        STEP4_RECOMMENDATIONS, {P}});
+                        STEP4_RECOMMENDATIONS,
+                        {P}});
 
     families.push_back({"STRIDE recommendations per link",
                         [links] {
@@ -480,7 +515,8 @@ std::vector<Read_Family> read_families(const Generated_Project& project)
                                     t.add(r.id);
                             return t;
                         },
-                        STRIDE_PER_LINK, {P}});
+                        STRIDE_PER_LINK,
+                        {P}});
 
     families.push_back(
         {"safety per resource, every controller x resource",
@@ -489,8 +525,9 @@ std::vector<Read_Family> read_families(const Generated_Project& project)
              const std::vector<int> resources = resource_ids();
              for (const Component& c : DB_Components::select_controller_not_external_not_human(P))
                  for (int res : resources)
-                     add_with_resources(t, DB_Loss_Scenario_Req::select_requirements_by_controller_resource(
-                                               c.id, res));
+                     add_with_resources(
+                         t, DB_Loss_Scenario_Req::select_requirements_by_controller_resource(c.id,
+                                                                                             res));
              return t;
          },
          SAFETY_PER_RESOURCE, project_and_kind});
@@ -502,8 +539,8 @@ std::vector<Read_Family> read_families(const Generated_Project& project)
              const std::vector<int> resources = resource_ids();
              for (const Component& c : DB_Components::select_controller_not_external_not_human(P))
                  for (int res : resources)
-                     add_with_resources(t, DB_Sec_Pef_Requirement::select_by_controller_resource(
-                                               c.id, res));
+                     add_with_resources(
+                         t, DB_Sec_Pef_Requirement::select_by_controller_resource(c.id, res));
              return t;
          },
          SECURITY_PER_RESOURCE, project_and_kind});
@@ -515,22 +552,24 @@ std::vector<Read_Family> read_families(const Generated_Project& project)
              const std::vector<int> resources = resource_ids();
              for (const Component& c : DB_Components::select_controller_not_external_not_human(P))
                  for (int res : resources)
-                     add_with_resources(t, DB_Bus_Requirement::load_business_requirement_by_resource(
-                                               c.id, P, res));
+                     add_with_resources(
+                         t,
+                         DB_Bus_Requirement::load_business_requirement_by_resource(c.id, P, res));
              return t;
          },
          BUSINESS_PER_RESOURCE, project_and_kind});
 
-    families.push_back(
-        {"controller-level requirements per controller",
-         [P] {
-             Tally t;
-             for (const Component& c : DB_Components::select_controller_not_external_not_human(P))
-                 for (const Pef_Req_Resource& r : DB_Pef_Res_Requirement::select_by_controller(c.id))
-                     t.add(r.id);
-             return t;
-         },
-         CONTROLLER_REQUIREMENTS, project_and_kind});
+    families.push_back({"controller-level requirements per controller",
+                        [P] {
+                            Tally t;
+                            for (const Component& c :
+                                 DB_Components::select_controller_not_external_not_human(P))
+                                for (const Pef_Req_Resource& r :
+                                     DB_Pef_Res_Requirement::select_by_controller(c.id))
+                                    t.add(r.id);
+                            return t;
+                        },
+                        CONTROLLER_REQUIREMENTS, project_and_kind});
 
     return families;
 }

@@ -73,7 +73,8 @@ public:
         std::vector<int> all(static_cast<size_t>(n));
         std::iota(all.begin(), all.end(), 0);
         for (int i = 0; i < k; ++i)
-            std::swap(all.at(static_cast<size_t>(i)), all.at(static_cast<size_t>(i + below(n - i))));
+            std::swap(all.at(static_cast<size_t>(i)),
+                      all.at(static_cast<size_t>(i + below(n - i))));
         all.resize(static_cast<size_t>(k));
         return all;
     }
@@ -166,8 +167,8 @@ Generated_Project generate()
         std::vector<Hazard_Loss> links;
         for (int pick : draw.distinct(LOSSES_PER_HAZARD, LOSSES))
             links.emplace_back(0, P, 0, losses.at(static_cast<size_t>(pick)));
-        hazards.push_back(DB_Hazards::insert_to_hazards(Hazard(
-            0, P, 0, numbered("Hazard", i + 1), DATE, std::nullopt, 0, links)));
+        hazards.push_back(DB_Hazards::insert_to_hazards(
+            Hazard(0, P, 0, numbered("Hazard", i + 1), DATE, std::nullopt, 0, links)));
     }
 
     for (int i = 0; i < CONSTRAINTS; ++i) {
@@ -188,10 +189,15 @@ Generated_Project generate()
     }
     DB_Components::insert_controlled_process(
         Component(0, DB_ID_CP, P, "Plant process", DATE, std::nullopt));
-    struct Plain_Kind { int kind; int count; const char* word; };
-    for (const Plain_Kind& k : {Plain_Kind{DB_ID_ACTUATOR, ACTUATORS, "Actuator"},
-                                Plain_Kind{DB_ID_SENSOR, SENSORS, "Sensor"},
-                                Plain_Kind{DB_ID_EXT_INFORMATION, EXTERNAL_SYSTEMS, "External system"}})
+    struct Plain_Kind {
+        int kind;
+        int count;
+        const char* word;
+    };
+    for (const Plain_Kind& k :
+         {Plain_Kind{DB_ID_ACTUATOR, ACTUATORS, "Actuator"},
+          Plain_Kind{DB_ID_SENSOR, SENSORS, "Sensor"},
+          Plain_Kind{DB_ID_EXT_INFORMATION, EXTERNAL_SYSTEMS, "External system"}})
         for (int i = 0; i < k.count; ++i)
             DB_Components::insert_to_table(
                 Component(0, k.kind, P, numbered(k.word, i + 1), DATE, std::nullopt));
@@ -207,8 +213,8 @@ Generated_Project generate()
         ids_of(DB_Components::select_component_by_thing_project_analysis(DB_ID_ACTUATOR, P));
     const std::vector<int> sensors =
         ids_of(DB_Components::select_component_by_thing_project_analysis(DB_ID_SENSOR, P));
-    const std::vector<int> externals = ids_of(
-        DB_Components::select_component_by_thing_project_analysis(DB_ID_EXT_INFORMATION, P));
+    const std::vector<int> externals =
+        ids_of(DB_Components::select_component_by_thing_project_analysis(DB_ID_EXT_INFORMATION, P));
     const std::set<int> analysed(g.analysed.begin(), g.analysed.end());
     g.controller_to_delete = g.analysed.at(0);
 
@@ -227,9 +233,9 @@ Generated_Project generate()
     const std::vector<int>& ctrl = g.controllers;
     for (int i = 0; i < CONTROLLERS; ++i)
         for (int k = 0; k < 3; ++k)
-            link(at(ctrl, i), at(actuators, 3 * i + k));                     // 60
+            link(at(ctrl, i), at(actuators, 3 * i + k));  // 60
     for (int i = 0; i < CONTROLLERS; ++i)
-        link(at(ctrl, i), process);                                          // 20
+        link(at(ctrl, i), process);  // 20
     // Steps 1 and 3 never make a pair of opposite links, so no two
     // controllers send control actions to each other.
     for (int i = 0; i < CONTROLLERS; ++i) {
@@ -237,21 +243,21 @@ Generated_Project generate()
         link(at(ctrl, i), at(ctrl, i + 3));
     }
     link(at(ctrl, 0), at(ctrl, 5));
-    link(at(ctrl, 1), at(ctrl, 6));                                          // 42
+    link(at(ctrl, 1), at(ctrl, 6));  // 42
     for (int e = 0; e < EXTERNAL_SYSTEMS; ++e) {
-        link(at(ctrl, e), at(externals, e));                                 // 25
-        link(at(externals, e), at(ctrl, e + 7));                             // 25
+        link(at(ctrl, e), at(externals, e));      // 25
+        link(at(externals, e), at(ctrl, e + 7));  // 25
     }
     for (int a = 0; a < ACTUATORS; ++a)
-        link(at(actuators, a), process);                                     // 27
+        link(at(actuators, a), process);  // 27
     for (int s = 0; s < SENSORS; ++s) {
         link(at(sensors, s), at(ctrl, s));
-        link(at(sensors, s), at(ctrl, s + 10));                              // 54
+        link(at(sensors, s), at(ctrl, s + 10));  // 54
     }
     for (int s = 0; s < SENSORS; ++s)
-        link(process, at(sensors, s));                                       // 27
+        link(process, at(sensors, s));  // 27
     for (int i = 0; i < CONTROLLERS; ++i)
-        link(process, at(ctrl, i));                                          // 20
+        link(process, at(ctrl, i));  // 20
 
     // --- Control actions and variables, on the links they may ride ----------
     std::map<int, Controller_Items> items;
@@ -265,7 +271,8 @@ Generated_Project generate()
             it.actions.push_back(id);
             const int n = static_cast<int>(it.outgoing.size());
             for (int pick : draw.distinct(1 + draw.below(2), n))
-                DB_Components_Links::insert_link_act(id, it.outgoing.at(static_cast<size_t>(pick)).id);
+                DB_Components_Links::insert_link_act(id,
+                                                     it.outgoing.at(static_cast<size_t>(pick)).id);
         }
         for (int v = 0; v < VARIABLES_PER_CONTROLLER; ++v) {
             Variables variable(0, c, P, numbered("Variable", v + 1), DATE, std::nullopt);
@@ -286,7 +293,10 @@ Generated_Project generate()
     }
 
     // --- Unsafe control actions: half from the rule editor, half from cells ---
-    struct Made_Uca { int id; int controller; };
+    struct Made_Uca {
+        int id;
+        int controller;
+    };
     std::vector<Made_Uca> ucas;
     for (int u = 0; u < UCAS; ++u) {
         const int c = at(not_external, u);
@@ -302,20 +312,22 @@ Generated_Project generate()
         for (int pick : draw.distinct(CONTEXT_PAIRS, VARIABLES_PER_CONTROLLER)) {
             const Variables& variable = it.variables.at(static_cast<size_t>(pick));
             const Variable_Values& value =
-                it.values.at(static_cast<size_t>(pick)).at(static_cast<size_t>(draw.below(VALUES_PER_VARIABLE)));
+                it.values.at(static_cast<size_t>(pick))
+                    .at(static_cast<size_t>(draw.below(VALUES_PER_VARIABLE)));
             rule_context.emplace_back(variable.name, variable, std::vector<Variable_Values>{value});
             cell_context.emplace_back(variable.name, value.value, variable.id, value.id);
         }
-        const int id = u % 2 == 0
-                           ? DB_UCA::insert(c, type, action, rule_context, uca_hazards, UCA_RULE, true)
-                           : DB_UCA::insert_from_cell(c, type, action, cell_context, uca_hazards,
-                                                      UCA_CELL, true);
+        const int id =
+            u % 2 == 0 ? DB_UCA::insert(c, type, action, rule_context, uca_hazards, UCA_RULE, true)
+                       : DB_UCA::insert_from_cell(c, type, action, cell_context, uca_hazards,
+                                                  UCA_CELL, true);
         ucas.push_back({id, c});
     }
 
     // --- Step-4 recommendations, on the controller's own links ----------------
-    const char* const classifications[] = {STPA_UNSAFE_CONTROLLER_BEHAVIOR, STPA_INADEQUATE_FEEDBACK,
-                                           STPA_CONTROL_PATH, STPA_OTHER_FACTORS};
+    const char* const classifications[] = {STPA_UNSAFE_CONTROLLER_BEHAVIOR,
+                                           STPA_INADEQUATE_FEEDBACK, STPA_CONTROL_PATH,
+                                           STPA_OTHER_FACTORS};
     std::vector<std::pair<int, int>> safety_owners;  // recommendation, analysed controller
     for (int r = 0; r < STEP4_RECOMMENDATIONS; ++r) {
         // Every other UCA, rule and cell ones alike, of every controller.
@@ -323,7 +335,8 @@ Generated_Project generate()
         const Controller_Items& it = items.at(uca.controller);
         std::vector<Component_Link> links = it.outgoing;
         links.insert(links.end(), it.feedback.begin(), it.feedback.end());
-        const Component_Link& l = links.at(static_cast<size_t>(draw.below(static_cast<int>(links.size()))));
+        const Component_Link& l =
+            links.at(static_cast<size_t>(draw.below(static_cast<int>(links.size()))));
         const int cause = draw.below(2) == 0 ? l.id_component_src : l.id_component_dst;
         const int id = DB_Loss_Scenario_Req::insert(Loss_Scenario_Req(
             0, uca.controller, uca.id, P, cause, l.id_component_src, l.id_component_dst,
@@ -340,18 +353,18 @@ Generated_Project generate()
         const Component_Link_Stride& flow =
             flows.at(static_cast<size_t>(draw.below(static_cast<int>(flows.size()))));
         const int target = draw.below(3);  // source, destination, the link itself
-        const int id_component = target == 0 ? flow.id_component_src
+        const int id_component = target == 0   ? flow.id_component_src
                                  : target == 1 ? flow.id_component_dst
                                                : -1;
         const int id_dfd = target == 0   ? flow.id_dfd_src.value_or(DB_ID_EXTERNAL_ENTITY)
                            : target == 1 ? flow.id_dfd_dst.value_or(DB_ID_EXTERNAL_ENTITY)
                                          : DB_ID_DATA_FLOW;
-        const int id = stored(
-            DB_Sec_Stride_Requirement::insert_to_db(
-                numbered("Threat", k + 1), "Threat description", "Countermeasure", "Mechanism",
-                1 + draw.below(3), id_component, flow.id, id_dfd, 1 + draw.below(6), P,
-                k % 3 == 0 ? "" : "Encrypt the channel;Authenticate the sender"),
-            "STRIDE recommendation");
+        const int id = stored(DB_Sec_Stride_Requirement::insert_to_db(
+                                  numbered("Threat", k + 1), "Threat description", "Countermeasure",
+                                  "Mechanism", 1 + draw.below(3), id_component, flow.id, id_dfd,
+                                  1 + draw.below(6), P,
+                                  k % 3 == 0 ? "" : "Encrypt the channel;Authenticate the sender"),
+                              "STRIDE recommendation");
         // The "Security Performance" page lists it for these controllers.
         if (id_component == -1) {
             for (int end : {flow.id_component_src, flow.id_component_dst})
@@ -376,7 +389,9 @@ Generated_Project generate()
     std::vector<int> resources;
     for (const Pef_Resource& r : DB_Pef_Performance_Resource::select_all())
         resources.push_back(r.id);
-    auto resource = [&] { return resources.at(static_cast<size_t>(draw.below(static_cast<int>(resources.size())))); };
+    auto resource = [&] {
+        return resources.at(static_cast<size_t>(draw.below(static_cast<int>(resources.size()))));
+    };
     auto owner = [&](const std::vector<std::pair<int, int>>& owners) {
         return owners.at(static_cast<size_t>(draw.below(static_cast<int>(owners.size()))));
     };
@@ -399,9 +414,9 @@ Generated_Project generate()
                "business resource requirement");
     }
     for (int i = 0; i < CONTROLLER_RESOURCE_ROWS; ++i)
-        stored(DB_Pef_Res_Requirement::insert_to_db(numbered("Controller resource need", i + 1),
-                                                    resource(), P,
-                                                    at(g.analysed, draw.below(static_cast<int>(g.analysed.size())))),
+        stored(DB_Pef_Res_Requirement::insert_to_db(
+                   numbered("Controller resource need", i + 1), resource(), P,
+                   at(g.analysed, draw.below(static_cast<int>(g.analysed.size())))),
                "controller resource requirement");
 
     scope.commit();

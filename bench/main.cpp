@@ -66,8 +66,8 @@ void measure_read(const Read_Family& family, SQLite::Database& plain, int runs)
         DB::Scope scope;
         in_scope = family.modules();
     });
-    const double plain_ms = median_ms(
-        runs, [&] { direct = run_plain(plain, family.plain_sql, family.plain_params); });
+    const double plain_ms =
+        median_ms(runs, [&] { direct = run_plain(plain, family.plain_sql, family.plain_params); });
     Usage_Counter::start();
     family.modules();
     const Usage usage = Usage_Counter::stop();

@@ -172,9 +172,11 @@ inline constexpr const char* SEC_ELEVATION_OF_PRIVILEGE = "Sec_Elevation_of_priv
 inline constexpr const char* SEC_SPOOFING_CONTROL = "Sec_Spoofing_control";
 inline constexpr const char* SEC_TAMPERING_CONTROL = "Sec_Tampering_control";
 inline constexpr const char* SEC_REPUDIATION_CONTROL = "Sec_Repudiation_control";
-inline constexpr const char* SEC_INFORMATION_DISCLOSURE_CONTROL = "Sec_Information_disclosure_control";
+inline constexpr const char* SEC_INFORMATION_DISCLOSURE_CONTROL =
+    "Sec_Information_disclosure_control";
 inline constexpr const char* SEC_DENIAL_OF_SERVICE_CONTROL = "Sec_Denial_of_service_control";
-inline constexpr const char* SEC_ELEVATION_OF_PRIVILEGE_CONTROL = "Sec_Elevation_of_privilege_control";
+inline constexpr const char* SEC_ELEVATION_OF_PRIVILEGE_CONTROL =
+    "Sec_Elevation_of_privilege_control";
 
 // Classification texts of causal factors.
 inline constexpr const char* STPA_UNSAFE_CONTROLLER_BEHAVIOR = "Unsafe controller behavior";

@@ -66,7 +66,8 @@ void ProjectDialog::gui_init()
     resize(800, 150);
 
     auto* column = new QVBoxLayout(this);
-    column->addWidget(new QLabel(QStringLiteral("Fill all the fields to create a new project"), this));
+    column->addWidget(
+        new QLabel(QStringLiteral("Fill all the fields to create a new project"), this));
     column->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
     column->addWidget(new QLabel(QStringLiteral("Name of project"), this));
     name = new QLineEdit(this);
@@ -88,12 +89,12 @@ void ProjectDialog::gui_init()
 
 // The handler's name is taken from the call itself, so the name a failure or
 // an observer reports and the function that runs cannot drift apart.
-#define WIRE(sender, signal, handler) \
+#define WIRE(sender, signal, handler)                                                              \
     Guard::connect(sender, signal, main_win.get(), #handler, [this] { handler(); })
-#define WIRE_VALUE(sender, signal, handler) \
+#define WIRE_VALUE(sender, signal, handler)                                                        \
     Guard::connect(sender, signal, main_win.get(), #handler, [this](int value) { handler(value); })
-#define WIRE_CELL(sender, signal, handler)                            \
-    Guard::connect(sender, signal, main_win.get(), #handler,          \
+#define WIRE_CELL(sender, signal, handler)                                                         \
+    Guard::connect(sender, signal, main_win.get(), #handler,                                       \
                    [this](int row, int column) { handler(row, column); })
 
 namespace {
@@ -195,7 +196,8 @@ void MainWindow::connect_purpose_page()
     WIRE(ui->button_saf_delete_goal, &QPushButton::clicked, on_button_saf_delete_goal_clicked);
     WIRE(ui->button_saf_cancel_goal, &QPushButton::clicked, on_button_saf_cancel_goal_clicked);
     WIRE(ui->list_saf_assumptions, &QListWidget::clicked, on_list_saf_assumptions_clicked);
-    WIRE(ui->button_saf_new_assumption, &QPushButton::clicked, on_button_saf_new_assumption_clicked);
+    WIRE(ui->button_saf_new_assumption, &QPushButton::clicked,
+         on_button_saf_new_assumption_clicked);
     WIRE(ui->button_saf_update_assumption, &QPushButton::clicked,
          on_button_saf_update_assumption_clicked);
     WIRE(ui->button_saf_delete_assumption, &QPushButton::clicked,
@@ -212,8 +214,10 @@ void MainWindow::connect_purpose_page()
     WIRE(ui->button_saf_update_hazard, &QPushButton::clicked, on_button_saf_update_hazard_clicked);
     WIRE(ui->button_saf_delete_hazard, &QPushButton::clicked, on_button_saf_delete_hazard_clicked);
     WIRE(ui->button_saf_cancel_hazard, &QPushButton::clicked, on_button_saf_cancel_hazard_clicked);
-    WIRE(ui->list_saf_constraints, &QListWidget::currentRowChanged, on_list_saf_constraints_clicked);
-    WIRE(ui->button_saf_new_constraint, &QPushButton::clicked, on_button_saf_new_constraint_clicked);
+    WIRE(ui->list_saf_constraints, &QListWidget::currentRowChanged,
+         on_list_saf_constraints_clicked);
+    WIRE(ui->button_saf_new_constraint, &QPushButton::clicked,
+         on_button_saf_new_constraint_clicked);
     WIRE(ui->button_saf_update_constraint, &QPushButton::clicked,
          on_button_saf_update_constraint_clicked);
     WIRE(ui->button_saf_delete_constraint, &QPushButton::clicked,
@@ -229,7 +233,8 @@ void MainWindow::connect_control_structure_page()
     WIRE(ui->button_update_controller, &QPushButton::clicked, on_button_update_controller_clicked);
     WIRE(ui->button_delete_controller, &QPushButton::clicked, on_button_delete_controller_clicked);
     WIRE(ui->button_cancel_controller, &QPushButton::clicked, on_button_cancel_controller_clicked);
-    WIRE(ui->listwidget_controllers, &QListWidget::currentRowChanged, on_listwidget_controllers_clicked);
+    WIRE(ui->listwidget_controllers, &QListWidget::currentRowChanged,
+         on_listwidget_controllers_clicked);
     WIRE(ui->button_add_controller_connection, &QPushButton::clicked,
          on_button_add_controller_connection_clicked);
     WIRE(ui->listwidget_controller_connection, &QListWidget::currentRowChanged,
@@ -263,7 +268,8 @@ void MainWindow::connect_control_structure_page()
     WIRE(ui->button_delete_exts, &QPushButton::clicked, on_button_delete_exts_clicked);
     WIRE(ui->button_cancel_exts, &QPushButton::clicked, on_button_cancel_exts_clicked);
     WIRE(ui->listwidget_exts, &QListWidget::currentRowChanged, on_listwidget_exts_clicked);
-    WIRE(ui->button_add_exts_connection, &QPushButton::clicked, on_button_add_exts_connection_clicked);
+    WIRE(ui->button_add_exts_connection, &QPushButton::clicked,
+         on_button_add_exts_connection_clicked);
     WIRE(ui->listwidget_exts_connection, &QListWidget::currentRowChanged,
          on_listwidget_exts_connection_clicked);
     WIRE(ui->button_delete_exts_connection, &QPushButton::clicked,
@@ -329,7 +335,8 @@ void MainWindow::connect_control_structure_page()
     WIRE(ui->list_second_responsibility, &QListWidget::currentRowChanged,
          on_list_responsibility_clicked);
     Wheel::suppress(ui->list_second_responsibility);
-    WIRE(ui->button_add_control_action, &QPushButton::clicked, on_button_add_control_action_clicked);
+    WIRE(ui->button_add_control_action, &QPushButton::clicked,
+         on_button_add_control_action_clicked);
     WIRE(ui->button_update_control_action, &QPushButton::clicked,
          on_button_update_control_action_clicked);
     WIRE(ui->button_delete_control_action, &QPushButton::clicked,
@@ -376,9 +383,12 @@ void MainWindow::connect_uca_page()
     WIRE(ui->button_third_delete_uca_safe, &QPushButton::clicked,
          on_button_button_third_delete_uca_safe_clicked);
     WIRE_CELL(ui->tablewidget_third_context, &QTableWidget::cellClicked, cell_was_clicked);
-    WIRE(ui->listwidget_third_uca_rule, &QListWidget::currentRowChanged, on_listwidget_uca_rule_clicked);
-    WIRE(ui->listwidget_third_uca_cell, &QListWidget::currentRowChanged, on_listwidget_uca_cell_clicked);
-    WIRE(ui->listwidget_third_uca_safe, &QListWidget::currentRowChanged, on_listwidget_uca_safe_clicked);
+    WIRE(ui->listwidget_third_uca_rule, &QListWidget::currentRowChanged,
+         on_listwidget_uca_rule_clicked);
+    WIRE(ui->listwidget_third_uca_cell, &QListWidget::currentRowChanged,
+         on_listwidget_uca_cell_clicked);
+    WIRE(ui->listwidget_third_uca_safe, &QListWidget::currentRowChanged,
+         on_listwidget_uca_safe_clicked);
     WIRE(ui->button_third_description_uca_rule, &QPushButton::clicked,
          on_button_third_update_description_uca_rule);
     WIRE(ui->button_third_description_uca_cell, &QPushButton::clicked,
@@ -394,7 +404,8 @@ void MainWindow::connect_loss_scenarios_page()
     WIRE_VALUE(ui->combobox_fourth_control_action, index_changed,
                selection_change_control_action_fourth);
     Wheel::suppress(ui->combobox_fourth_control_action);
-    WIRE_VALUE(ui->listwidget_fourth_uca, &QListWidget::currentRowChanged, selection_change_uca_fourth);
+    WIRE_VALUE(ui->listwidget_fourth_uca, &QListWidget::currentRowChanged,
+               selection_change_uca_fourth);
     Wheel::suppress(ui->listwidget_fourth_uca);
     WIRE(ui->listwidget_fourth_requirement, &QListWidget::itemClicked,
          selection_change_requirement_fourth);
@@ -416,7 +427,8 @@ void MainWindow::connect_dfd_page()
     Wheel::suppress(ui->combobox_dfd_link);
     Wheel::suppress(ui->combobox_dfd_bound_trust);
     WIRE(ui->button_dfd_update, &QPushButton::clicked, on_button_update_element_dfd_category);
-    WIRE(ui->button_dfd_update_bound_trust, &QPushButton::clicked, on_button_update_dfd_bound_trust);
+    WIRE(ui->button_dfd_update_bound_trust, &QPushButton::clicked,
+         on_button_update_dfd_bound_trust);
     WIRE(ui->button_dfd_hidden_links, &QPushButton::clicked, on_button_hidden_links_clicked);
     WIRE(ui->button_dfd_link_info, &QPushButton::clicked, on_button_dfd_link_info_clicked);
 }
@@ -487,7 +499,8 @@ void MainWindow::connect_safety_performance_page()
     Wheel::suppress(ui->listwidget_saf_pef_resource);
     WIRE(ui->button_saf_pef_add, &QPushButton::clicked, add_saf_pef_res_requirement);
     WIRE(ui->button_saf_pef_change, &QPushButton::clicked, change_saf_pef_res_requirement);
-    WIRE(ui->listwidget_saf_pef_res_requirement, &QListWidget::itemClicked, load_req_saf_pef_resource);
+    WIRE(ui->listwidget_saf_pef_res_requirement, &QListWidget::itemClicked,
+         load_req_saf_pef_resource);
     Wheel::suppress(ui->listwidget_saf_pef_res_requirement);
 }
 
@@ -504,7 +517,8 @@ void MainWindow::connect_security_performance_page()
     Wheel::suppress(ui->listwidget_sec_pef_resource);
     WIRE(ui->button_sec_pef_add, &QPushButton::clicked, add_sec_pef_res_requirement);
     WIRE(ui->button_sec_pef_change, &QPushButton::clicked, change_sec_pef_res_requirement);
-    WIRE(ui->listwidget_sec_pef_res_requirement, &QListWidget::itemClicked, load_req_sec_pef_resource);
+    WIRE(ui->listwidget_sec_pef_res_requirement, &QListWidget::itemClicked,
+         load_req_sec_pef_resource);
     Wheel::suppress(ui->listwidget_sec_pef_res_requirement);
 }
 
@@ -566,8 +580,16 @@ struct PageLoader {
 };
 using Page = std::vector<PageLoader>;
 
-#define LOADER(f) PageLoader{#f, [](MainWindow& w) { w.f(); }}
-#define PROGRAM_LOADER(f) PageLoader{#f, [](MainWindow&) { f(); }}
+#define LOADER(f)                                                                                  \
+    PageLoader                                                                                     \
+    {                                                                                              \
+#f, [](MainWindow & w) { w.f(); }                                                          \
+    }
+#define PROGRAM_LOADER(f)                                                                          \
+    PageLoader                                                                                     \
+    {                                                                                              \
+#f, [](MainWindow&) { f(); }                                                               \
+    }
 
 // One entry per sub-tab index, in tab order; each page's loaders in the
 // order they run.
@@ -578,8 +600,9 @@ const std::vector<Page>& safety_pages()
          LOADER(load_constraints)},
         {LOADER(disable_controller_connections), LOADER(disable_exts_connections),
          LOADER(disable_actuator_connections), LOADER(disable_sensor_connections),
-         LOADER(disable_controlled_process_connections), LOADER(disable_controller_actions_variables),
-         LOADER(load_component_controller), LOADER(load_component_exts), LOADER(load_component_actuator),
+         LOADER(disable_controlled_process_connections),
+         LOADER(disable_controller_actions_variables), LOADER(load_component_controller),
+         LOADER(load_component_exts), LOADER(load_component_actuator),
          LOADER(load_component_sensor), LOADER(load_component_controlled_proccess),
          LOADER(load_second_responsibility_ssc), LOADER(check_control_structure)},
         {PROGRAM_LOADER(clear_var_step_three), LOADER(load_combobox_third_controller),
@@ -765,8 +788,10 @@ void MainWindow::on_button_add_project_clicked()
         Stdout::print_line(QString::fromUtf8(e.what()));
     }
     if (id <= 0) {
-        showdialog(QStringLiteral("Error"),
-                   QStringLiteral("It is not possible to create a new project at this time, please try again."));
+        showdialog(
+            QStringLiteral("Error"),
+            QStringLiteral(
+                "It is not possible to create a new project at this time, please try again."));
         return;
     }
     showdialog(QStringLiteral("Success"), QStringLiteral("New project created."));
@@ -784,8 +809,8 @@ void MainWindow::on_button_del_project_clicked()
         return;
     const Project project = list_projects.at(static_cast<size_t>(index));
     if (!Modal::confirm(QStringLiteral("Delete project?"),
-                        QStringLiteral("Are you sure that you want delete the project ") + project.name +
-                            QStringLiteral("?\nThis operation cannot be undone")))
+                        QStringLiteral("Are you sure that you want delete the project ") +
+                            project.name + QStringLiteral("?\nThis operation cannot be undone")))
         return;
     DB_Projects::delete_(project.id);
     load_projects();
@@ -803,7 +828,8 @@ void MainWindow::open_help_picture(const char* stored_path)
         return;
     }
     if (!Modal::open_in_viewer(path))
-        Stdout::print_line(QStringLiteral("Cannot open %1: the desktop has no viewer for it").arg(path));
+        Stdout::print_line(
+            QStringLiteral("Cannot open %1: the desktop has no viewer for it").arg(path));
 }
 
 void MainWindow::load_image()

@@ -145,35 +145,45 @@ public:
          &Ui_MainWindow::label_saf_goal_position, &Ui_MainWindow::button_saf_new_goal,
          &Ui_MainWindow::button_saf_update_goal, &Ui_MainWindow::button_saf_delete_goal,
          &Ui_MainWindow::button_saf_cancel_goal},
-        QStringLiteral("G-"), list_goals, &Goal::id_goal};
+        QStringLiteral("G-"),
+        list_goals,
+        &Goal::id_goal};
     ListEditor<Assumptions> assumption_editor{
         *ui,
         {&Ui_MainWindow::list_saf_assumptions, &Ui_MainWindow::lineedit_saf_assumption,
          &Ui_MainWindow::label_saf_assumption_position, &Ui_MainWindow::button_saf_new_assumption,
          &Ui_MainWindow::button_saf_update_assumption, &Ui_MainWindow::button_saf_delete_assumption,
          &Ui_MainWindow::button_saf_cancel_assumption},
-        QStringLiteral("A-"), list_assumptions, &Assumptions::id_assumption};
+        QStringLiteral("A-"),
+        list_assumptions,
+        &Assumptions::id_assumption};
     ListEditor<Loss> loss_editor{
         *ui,
         {&Ui_MainWindow::list_saf_losses, &Ui_MainWindow::lineedit_saf_loss,
          &Ui_MainWindow::label_saf_loss_position, &Ui_MainWindow::button_saf_new_loss,
          &Ui_MainWindow::button_saf_update_loss, &Ui_MainWindow::button_saf_delete_loss,
          &Ui_MainWindow::button_saf_cancel_loss},
-        QStringLiteral("L-"), list_losses, &Loss::id_loss};
+        QStringLiteral("L-"),
+        list_losses,
+        &Loss::id_loss};
     ListEditor<Hazard> hazard_editor{
         *ui,
         {&Ui_MainWindow::list_saf_hazards, &Ui_MainWindow::lineedit_saf_hazard,
          &Ui_MainWindow::label_saf_hazard_position, &Ui_MainWindow::button_saf_new_hazard,
          &Ui_MainWindow::button_saf_update_hazard, &Ui_MainWindow::button_saf_delete_hazard,
          &Ui_MainWindow::button_saf_cancel_hazard},
-        QStringLiteral("H-"), list_hazards, &Hazard::id_hazard};
+        QStringLiteral("H-"),
+        list_hazards,
+        &Hazard::id_hazard};
     ListEditor<Safety_Constraint> constraint_editor{
         *ui,
         {&Ui_MainWindow::list_saf_constraints, &Ui_MainWindow::lineedit_saf_constraint,
          &Ui_MainWindow::label_saf_constraint_position, &Ui_MainWindow::button_saf_new_constraint,
          &Ui_MainWindow::button_saf_update_constraint, &Ui_MainWindow::button_saf_delete_constraint,
          &Ui_MainWindow::button_saf_cancel_constraint},
-        QStringLiteral("SSC-"), list_constraints, &Safety_Constraint::id_safety_constraint};
+        QStringLiteral("SSC-"),
+        list_constraints,
+        &Safety_Constraint::id_safety_constraint};
 
     // ---- "Control Structure" (pages/system_model.cpp) --------------------
     void on_button_add_controller_clicked();

@@ -51,12 +51,13 @@ struct RunTimeState {
     // "Purpose of the Analysis".
     std::vector<Goal> list_goals;
     std::vector<Assumptions> list_assumptions;
-    std::vector<Loss> list_losses;  // also behind list_hazards_losses
+    std::vector<Loss> list_losses;     // also behind list_hazards_losses
     std::vector<Hazard> list_hazards;  // also behind list_constraints_hazards
     std::vector<Safety_Constraint> list_constraints;
 
     // "Control Structure".
-    std::vector<Component> list_component_controller;  // listwidget_controllers and combobox_second_controller
+    std::vector<Component>
+        list_component_controller;  // listwidget_controllers and combobox_second_controller
     std::vector<Variables> list_component_controller_variables;
     std::vector<Variable_Values> list_component_controller_variables_values;
     std::vector<Component> list_component_exti;
@@ -129,7 +130,8 @@ struct RunTimeState {
     std::vector<Component> list_stride_controller;
     std::vector<Component_Link_Stride> list_stride_links;
     std::vector<QString> list_stride_threats;
-    std::vector<Stride_Priority> list_stride_threat_priority;  // filled by the recommendation dialog
+    std::vector<Stride_Priority>
+        list_stride_threat_priority;  // filled by the recommendation dialog
     std::vector<Stride_Requirement> list_stride_requirements;
 
     // "Business".
@@ -195,7 +197,8 @@ inline auto& list_losses = run_time_state.list_losses;
 inline auto& list_hazards = run_time_state.list_hazards;
 inline auto& list_constraints = run_time_state.list_constraints;
 inline auto& list_component_controller = run_time_state.list_component_controller;
-inline auto& list_component_controller_variables = run_time_state.list_component_controller_variables;
+inline auto& list_component_controller_variables =
+    run_time_state.list_component_controller_variables;
 inline auto& list_component_controller_variables_values =
     run_time_state.list_component_controller_variables_values;
 inline auto& list_component_exti = run_time_state.list_component_exti;
@@ -211,7 +214,8 @@ inline auto& list_controlled_process_envd = run_time_state.list_controlled_proce
 inline auto& list_controlled_process_input = run_time_state.list_controlled_process_input;
 inline auto& list_controlled_process_output = run_time_state.list_controlled_process_output;
 inline auto& list_controlled_process_env_dist = run_time_state.list_controlled_process_env_dist;
-inline auto& list_controlled_process_envd_variables = run_time_state.list_controlled_process_envd_variables;
+inline auto& list_controlled_process_envd_variables =
+    run_time_state.list_controlled_process_envd_variables;
 inline auto& list_controlled_process_input_variables =
     run_time_state.list_controlled_process_input_variables;
 inline auto& list_controlled_process_envd_variables_values =
@@ -287,7 +291,8 @@ inline auto& list_conflict_pef_resource = run_time_state.list_conflict_pef_resou
 inline auto& list_saf_conflict = run_time_state.list_saf_conflict;
 inline auto& list_sec_conflict = run_time_state.list_sec_conflict;
 inline auto& list_bus_conflict = run_time_state.list_bus_conflict;
-inline auto& list_conflict_pef_resource_requirement = run_time_state.list_conflict_pef_resource_requirement;
+inline auto& list_conflict_pef_resource_requirement =
+    run_time_state.list_conflict_pef_resource_requirement;
 inline auto& qss_black = run_time_state.qss_black;
 inline auto& qss_red = run_time_state.qss_red;
 inline auto& need_update_stride_link = run_time_state.need_update_stride_link;

@@ -60,7 +60,8 @@ void Ui_MainWindow::setup_business_page()
         lbl_pef_recommendation_count->setMinimumWidth(40);
         count->addWidget(lbl_pef_recommendation_count);
         count->addItem(horizontal_stretch());
-        label_87 = new_label(box, "label_87", 0, Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+        label_87 =
+            new_label(box, "label_87", 0, Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
         count->addWidget(label_87);
         layout->addLayout(count, 1, 0, 1, 1);
         listwidget_bus_requirements = list(box, "listwidget_bus_requirements", WordWrap);
@@ -74,7 +75,8 @@ void Ui_MainWindow::retranslate_business_page()
 {
     const auto tr = &FormParts::text;
     label_79->setText(tr("1° Select a controller\n(not human)"));
-    combobox_bus_controller->setToolTip(tr("This list contains all controllers that are NOT HUMAN"));
+    combobox_bus_controller->setToolTip(
+        tr("This list contains all controllers that are NOT HUMAN"));
     button_bus_add->setText(tr("Create requirement"));
     groupBox_35->setTitle(tr("2° Manage the requirements created"));
     label_86->setText(tr("Business requirements"));

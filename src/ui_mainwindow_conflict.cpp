@@ -89,7 +89,8 @@ void Ui_MainWindow::setup_conflict_page()
     groupBox_40 = group_box(c, "groupBox_40");
     {
         auto* row = new QHBoxLayout(groupBox_40);
-        checkbox_conflict_requirement = shown_detail(groupBox_40, "checkbox_conflict_requirement", 150);
+        checkbox_conflict_requirement =
+            shown_detail(groupBox_40, "checkbox_conflict_requirement", 150);
         checkbox_conflict_mechanism = shown_detail(groupBox_40, "checkbox_conflict_mechanism", 150);
         checkbox_conflict_pef_requirement =
             shown_detail(groupBox_40, "checkbox_conflict_pef_requirement", 210);
@@ -101,23 +102,23 @@ void Ui_MainWindow::setup_conflict_page()
     }
     page->addWidget(groupBox_40, 2, 0, 1, 1);
 
-    groupBox_33 = requirement_box(c, "groupBox_33", &lbl_saf_conflict, "lbl_saf_conflict",
-                                  &listwidget_saf_conflict_requirement,
-                                  "listwidget_saf_conflict_requirement", &button_conflict_saf_req,
-                                  "button_conflict_saf_req", &button_conflict_saf_res,
-                                  "button_conflict_saf_res");
+    groupBox_33 =
+        requirement_box(c, "groupBox_33", &lbl_saf_conflict, "lbl_saf_conflict",
+                        &listwidget_saf_conflict_requirement, "listwidget_saf_conflict_requirement",
+                        &button_conflict_saf_req, "button_conflict_saf_req",
+                        &button_conflict_saf_res, "button_conflict_saf_res");
     page->addWidget(groupBox_33, 3, 0, 1, 1);
-    groupBox_34 = requirement_box(c, "groupBox_34", &lbl_sec_conflict, "lbl_sec_conflict",
-                                  &listwidget_sec_conflict_requirement,
-                                  "listwidget_sec_conflict_requirement", &button_conflict_sec_req,
-                                  "button_conflict_sec_req", &button_conflict_sec_res,
-                                  "button_conflict_sec_res");
+    groupBox_34 =
+        requirement_box(c, "groupBox_34", &lbl_sec_conflict, "lbl_sec_conflict",
+                        &listwidget_sec_conflict_requirement, "listwidget_sec_conflict_requirement",
+                        &button_conflict_sec_req, "button_conflict_sec_req",
+                        &button_conflict_sec_res, "button_conflict_sec_res");
     page->addWidget(groupBox_34, 4, 0, 1, 1);
-    groupBox_38 = requirement_box(c, "groupBox_38", &lbl_bus_conflict, "lbl_bus_conflict",
-                                  &listwidget_bus_conflict_requirement,
-                                  "listwidget_bus_conflict_requirement", &button_conflict_bus_req,
-                                  "button_conflict_bus_req", &button_conflict_bus_res,
-                                  "button_conflict_bus_res");
+    groupBox_38 =
+        requirement_box(c, "groupBox_38", &lbl_bus_conflict, "lbl_bus_conflict",
+                        &listwidget_bus_conflict_requirement, "listwidget_bus_conflict_requirement",
+                        &button_conflict_bus_req, "button_conflict_bus_req",
+                        &button_conflict_bus_res, "button_conflict_bus_res");
     page->addWidget(groupBox_38, 5, 0, 1, 1);
 
     groupBox_41 = group_box(c, "groupBox_41");
@@ -125,7 +126,8 @@ void Ui_MainWindow::setup_conflict_page()
         QGroupBox* box = groupBox_41;
         auto* layout = new QVBoxLayout(box);
         auto* create = new QHBoxLayout();
-        combobox_conflict_resource_performance = combo(box, "combobox_conflict_resource_performance");
+        combobox_conflict_resource_performance =
+            combo(box, "combobox_conflict_resource_performance");
         create->addWidget(combobox_conflict_resource_performance, 1);
         create->addItem(horizontal_gap(40));
         button_conflict_res_create = button(box, "button_conflict_res_create");
@@ -154,7 +156,8 @@ void Ui_MainWindow::retranslate_conflict_page()
 {
     const auto tr = &FormParts::text;
     label_110->setText(tr("1° Select a controller\n(not human)"));
-    combobox_conflict_controller->setToolTip(tr("This list contains all controllers that are NOT HUMAN"));
+    combobox_conflict_controller->setToolTip(
+        tr("This list contains all controllers that are NOT HUMAN"));
     label_111->setText(tr("2° Select a resource"));
     lbl_req_conflict->setText(
         tr("0 saferty requirements x 0 security requirements x 0 business requirements"));

@@ -19,8 +19,8 @@ const char* const kExternal = "rgb(170, 0, 0)";
 const char* const kProcess = "blue";
 const char* const kOther = "black";
 
-QHBoxLayout* name_row(QGroupBox* box, QLabel** caption, const char* caption_name,
-                      QLineEdit** field, const char* field_name)
+QHBoxLayout* name_row(QGroupBox* box, QLabel** caption, const char* caption_name, QLineEdit** field,
+                      const char* field_name)
 {
     auto* row = new QHBoxLayout();
     *caption = new_label(box, caption_name, 11);
@@ -33,8 +33,7 @@ QHBoxLayout* name_row(QGroupBox* box, QLabel** caption, const char* caption_name
 // Add | Update | Delete | Cancel edition in one row, only Add usable at first.
 QHBoxLayout* editor_buttons(QGroupBox* box, QPushButton** add, const char* add_name,
                             QPushButton** update, const char* update_name, QPushButton** remove,
-                            const char* remove_name, QPushButton** cancel,
-                            const char* cancel_name)
+                            const char* remove_name, QPushButton** cancel, const char* cancel_name)
 {
     auto* row = new QHBoxLayout();
     *add = button(box, add_name, 11);
@@ -271,15 +270,16 @@ void Ui_MainWindow::setup_control_structure_page()
         fixed_height(box, k.height);
         auto* layout = new QVBoxLayout(box);
         layout->addLayout(name_row(box, k.caption, k.caption_name, k.field, k.field_name));
-        layout->addLayout(editor_buttons(box, k.add, k.add_name, k.update, k.update_name,
-                                         k.remove, k.remove_name, k.cancel, k.cancel_name));
+        layout->addLayout(editor_buttons(box, k.add, k.add_name, k.update, k.update_name, k.remove,
+                                         k.remove_name, k.cancel, k.cancel_name));
         if (controller) {
             checkbox_controller_ext_of_analysis = new QCheckBox(box);
             checkbox_controller_ext_of_analysis->setObjectName(
                 QStringLiteral("checkbox_controller_ext_of_analysis"));
             checkbox_controller_human = new QCheckBox(box);
             checkbox_controller_human->setObjectName(QStringLiteral("checkbox_controller_human"));
-            for (QCheckBox* check : {checkbox_controller_ext_of_analysis, checkbox_controller_human}) {
+            for (QCheckBox* check :
+                 {checkbox_controller_ext_of_analysis, checkbox_controller_human}) {
                 set_points(check, 11);
                 check->setLayoutDirection(Qt::LeftToRight);
                 layout->addItem(vertical_gap(13));
@@ -302,32 +302,58 @@ void Ui_MainWindow::setup_control_structure_page()
         return row;
     };
 
-    QGroupBox* controllers = build_component(
-        {&groupBox_2, "groupBox_2", kController, 395, &label_14, "label_14",
-         &lineedit_name_controller, "lineedit_name_controller", &button_add_controller,
-         "button_add_controller", &button_update_controller, "button_update_controller",
-         &button_delete_controller, "button_delete_controller", &button_cancel_controller,
-         "button_cancel_controller", &label_15, "label_15", &listwidget_controllers,
-         "listwidget_controllers"},
-        true);
+    QGroupBox* controllers = build_component({&groupBox_2,
+                                              "groupBox_2",
+                                              kController,
+                                              395,
+                                              &label_14,
+                                              "label_14",
+                                              &lineedit_name_controller,
+                                              "lineedit_name_controller",
+                                              &button_add_controller,
+                                              "button_add_controller",
+                                              &button_update_controller,
+                                              "button_update_controller",
+                                              &button_delete_controller,
+                                              "button_delete_controller",
+                                              &button_cancel_controller,
+                                              "button_cancel_controller",
+                                              &label_15,
+                                              "label_15",
+                                              &listwidget_controllers,
+                                              "listwidget_controllers"},
+                                             true);
     QGroupBox* controller_links = build_connections(
         c,
         {&groupBox, "groupBox", kController, 395, &label_18, "label_18",
          &combobox_controller_connection, "combobox_controller_connection",
          &button_add_controller_connection, "button_add_controller_connection",
-         &button_delete_controller_connection, "button_delete_controller_connection",
-         &label_32, "label_32", &listwidget_controller_connection,
-         "listwidget_controller_connection"},
+         &button_delete_controller_connection, "button_delete_controller_connection", &label_32,
+         "label_32", &listwidget_controller_connection, "listwidget_controller_connection"},
         true);
     page->addLayout(pair_row(controllers, controller_links), 0, 0, 1, 1);
 
-    QGroupBox* actuators = build_component(
-        {&groupBox_3, "groupBox_3", kActuator, 270, &label_23, "label_23", &lineedit_name_actuator,
-         "lineedit_name_actuator", &button_add_actuator, "button_add_actuator",
-         &button_update_actuator, "button_update_actuator", &button_delete_actuator,
-         "button_delete_actuator", &button_cancel_actuator, "button_cancel_actuator", &label_25,
-         "label_25", &listwidget_actuator, "listwidget_actuator"},
-        false);
+    QGroupBox* actuators = build_component({&groupBox_3,
+                                            "groupBox_3",
+                                            kActuator,
+                                            270,
+                                            &label_23,
+                                            "label_23",
+                                            &lineedit_name_actuator,
+                                            "lineedit_name_actuator",
+                                            &button_add_actuator,
+                                            "button_add_actuator",
+                                            &button_update_actuator,
+                                            "button_update_actuator",
+                                            &button_delete_actuator,
+                                            "button_delete_actuator",
+                                            &button_cancel_actuator,
+                                            "button_cancel_actuator",
+                                            &label_25,
+                                            "label_25",
+                                            &listwidget_actuator,
+                                            "listwidget_actuator"},
+                                           false);
     QGroupBox* actuator_links = build_connections(
         c,
         {&groupBox_17, "groupBox_17", kActuator, 270, &label_24, "label_24",
@@ -338,28 +364,43 @@ void Ui_MainWindow::setup_control_structure_page()
         false);
     page->addLayout(pair_row(actuators, actuator_links), 1, 0, 1, 1);
 
-    QGroupBox* sensors = build_component(
-        {&groupBox_4, "groupBox_4", kSensor, 270, &label_28, "label_28", &lineedit_name_sensor,
-         "lineedit_name_sensor", &button_add_sensor, "button_add_sensor", &button_update_sensor,
-         "button_update_sensor", &button_delete_sensor, "button_delete_sensor",
-         &button_cancel_sensor, "button_cancel_sensor", &label_26, "label_26",
-         &listwidget_sensor, "listwidget_sensor"},
-        false);
+    QGroupBox* sensors = build_component({&groupBox_4,
+                                          "groupBox_4",
+                                          kSensor,
+                                          270,
+                                          &label_28,
+                                          "label_28",
+                                          &lineedit_name_sensor,
+                                          "lineedit_name_sensor",
+                                          &button_add_sensor,
+                                          "button_add_sensor",
+                                          &button_update_sensor,
+                                          "button_update_sensor",
+                                          &button_delete_sensor,
+                                          "button_delete_sensor",
+                                          &button_cancel_sensor,
+                                          "button_cancel_sensor",
+                                          &label_26,
+                                          "label_26",
+                                          &listwidget_sensor,
+                                          "listwidget_sensor"},
+                                         false);
     QGroupBox* sensor_links = build_connections(
         c,
         {&groupBox_18, "groupBox_18", kSensor, 270, &label_27, "label_27",
-         &combobox_sensor_connection, "combobox_sensor_connection",
-         &button_add_sensor_connection, "button_add_sensor_connection",
-         &button_delete_sensor_connection, "button_delete_sensor_connection", &label_59,
-         "label_59", &listwidget_sensor_connection, "listwidget_sensor_connection"},
+         &combobox_sensor_connection, "combobox_sensor_connection", &button_add_sensor_connection,
+         "button_add_sensor_connection", &button_delete_sensor_connection,
+         "button_delete_sensor_connection", &label_59, "label_59", &listwidget_sensor_connection,
+         "listwidget_sensor_connection"},
         false);
     page->addLayout(pair_row(sensors, sensor_links), 2, 0, 1, 1);
 
     QGroupBox* externals = build_component(
-        {&groupBox_21, "groupBox_21", kExternal, 270, &label_60, "label_60", &lineedit_name_exts,
-         "lineedit_name_exts", &button_add_exts, "button_add_exts", &button_update_exts,
-         "button_update_exts", &button_delete_exts, "button_delete_exts", &button_cancel_exts,
-         "button_cancel_exts", &label_61, "label_61", &listwidget_exts, "listwidget_exts"},
+        {&groupBox_21,        "groupBox_21",        kExternal,           270,
+         &label_60,           "label_60",           &lineedit_name_exts, "lineedit_name_exts",
+         &button_add_exts,    "button_add_exts",    &button_update_exts, "button_update_exts",
+         &button_delete_exts, "button_delete_exts", &button_cancel_exts, "button_cancel_exts",
+         &label_61,           "label_61",           &listwidget_exts,    "listwidget_exts"},
         false);
     QGroupBox* external_links = build_connections(
         c,
@@ -385,10 +426,9 @@ void Ui_MainWindow::setup_control_structure_page()
         button_edit_controlled_process = button(groupBox_5, "button_edit_controlled_process", 11);
         button_cancel_controlled_process =
             button(groupBox_5, "button_cancel_controlled_process", 11);
-        layout->addLayout(button_block(button_save_controlled_process,
-                                       button_delete_controlled_process,
-                                       button_edit_controlled_process,
-                                       button_cancel_controlled_process));
+        layout->addLayout(
+            button_block(button_save_controlled_process, button_delete_controlled_process,
+                         button_edit_controlled_process, button_cancel_controlled_process));
         layout->addItem(vertical_stretch());
     }
     QGroupBox* process_links = build_connections(
@@ -419,22 +459,22 @@ void Ui_MainWindow::setup_control_structure_page()
              "listwidget_controlled_process_envd"});
         QVBoxLayout* input = build_process_column(
             groupBox_20,
-            {&label_42, "label_42", &label_43, "label_43",
-             &lineedit_name_controlled_process_input, "lineedit_name_controlled_process_input",
-             &button_add_controlled_process_input, "button_add_controlled_process_input",
-             &button_delete_controlled_process_input, "button_delete_controlled_process_input",
-             &button_update_controlled_process_input, "button_update_controlled_process_input",
-             &button_cancel_controlled_process_input, "button_cancel_controlled_process_input",
-             &listwidget_controlled_process_input, "listwidget_controlled_process_input"});
+            {&label_42, "label_42", &label_43, "label_43", &lineedit_name_controlled_process_input,
+             "lineedit_name_controlled_process_input", &button_add_controlled_process_input,
+             "button_add_controlled_process_input", &button_delete_controlled_process_input,
+             "button_delete_controlled_process_input", &button_update_controlled_process_input,
+             "button_update_controlled_process_input", &button_cancel_controlled_process_input,
+             "button_cancel_controlled_process_input", &listwidget_controlled_process_input,
+             "listwidget_controlled_process_input"});
         QVBoxLayout* output = build_process_column(
             groupBox_20,
-            {&label_45, "label_45", &label_46, "label_46",
-             &lineedit_name_controlled_process_output, "lineedit_name_controlled_process_output",
-             &button_add_controlled_process_output, "button_add_controlled_process_output",
-             &button_delete_controlled_process_output, "button_delete_controlled_process_output",
-             &button_update_controlled_process_output, "button_update_controlled_process_output",
-             &button_cancel_controlled_process_output, "button_cancel_controlled_process_output",
-             &listwidget_controlled_process_output, "listwidget_controlled_process_output"});
+            {&label_45, "label_45", &label_46, "label_46", &lineedit_name_controlled_process_output,
+             "lineedit_name_controlled_process_output", &button_add_controlled_process_output,
+             "button_add_controlled_process_output", &button_delete_controlled_process_output,
+             "button_delete_controlled_process_output", &button_update_controlled_process_output,
+             "button_update_controlled_process_output", &button_cancel_controlled_process_output,
+             "button_cancel_controlled_process_output", &listwidget_controlled_process_output,
+             "listwidget_controlled_process_output"});
         margins(envd, 0, 0, 10, 0);
         margins(input, 10, 0, 10, 0);
         margins(output, 10, 0, 0, 0);
@@ -509,41 +549,72 @@ void Ui_MainWindow::setup_control_structure_page()
 
         auto* editors = new QHBoxLayout();
         margins(editors, 0, 6, 0, 0);
-        QVBoxLayout* actions = build_detail_column(
-            box,
-            {&label_19, "label_19", &label_16, "label_16", &lineedit_name_control_action,
-             "lineedit_name_control_action", &button_add_control_action,
-             "button_add_control_action", &button_update_control_action,
-             "button_update_control_action", &button_delete_control_action,
-             "button_delete_control_action", &button_cancel_control_action,
-             "button_cancel_control_action", &label_58, "label_58", &listwidget_second_links_act,
-             "listwidget_second_links_act", &listwidget_control_actions,
-             "listwidget_control_actions"},
-            Qt::AlignHCenter | Qt::AlignTop);
-        QVBoxLayout* variables = build_detail_column(
-            box,
-            {&label_67, "label_67", &label_68, "label_68", &lineedit_name_controller_variable,
-             "lineedit_name_controller_variable", &button_add_controller_variable,
-             "button_add_controller_variable", &button_update_controller_variable,
-             "button_update_controller_variable", &button_delete_controller_variable,
-             "button_delete_controller_variable", &button_cancel_controller_variable,
-             "button_cancel_controller_variable", &label_69, "label_69",
-             &listwidget_second_links_var, "listwidget_second_links_var",
-             &listwidget_controller_variable, "listwidget_controller_variable"},
-            Qt::AlignCenter);
-        QVBoxLayout* values = build_detail_column(
-            box,
-            {&label_21, "label_21", &label_22, "label_22",
-             &lineedit_name_controller_variable_values, "lineedit_name_controller_variable_values",
-             &button_add_controller_variable_values, "button_add_controller_variable_values",
-             &button_update_controller_variable_values,
-             "button_update_controller_variable_values",
-             &button_delete_controller_variable_values,
-             "button_delete_controller_variable_values",
-             &button_cancel_controller_variable_values,
-             "button_cancel_controller_variable_values", nullptr, nullptr, nullptr, nullptr,
-             &listwidget_controller_variable_values, "listwidget_controller_variable_values"},
-            Qt::AlignCenter);
+        QVBoxLayout* actions = build_detail_column(box,
+                                                   {&label_19,
+                                                    "label_19",
+                                                    &label_16,
+                                                    "label_16",
+                                                    &lineedit_name_control_action,
+                                                    "lineedit_name_control_action",
+                                                    &button_add_control_action,
+                                                    "button_add_control_action",
+                                                    &button_update_control_action,
+                                                    "button_update_control_action",
+                                                    &button_delete_control_action,
+                                                    "button_delete_control_action",
+                                                    &button_cancel_control_action,
+                                                    "button_cancel_control_action",
+                                                    &label_58,
+                                                    "label_58",
+                                                    &listwidget_second_links_act,
+                                                    "listwidget_second_links_act",
+                                                    &listwidget_control_actions,
+                                                    "listwidget_control_actions"},
+                                                   Qt::AlignHCenter | Qt::AlignTop);
+        QVBoxLayout* variables = build_detail_column(box,
+                                                     {&label_67,
+                                                      "label_67",
+                                                      &label_68,
+                                                      "label_68",
+                                                      &lineedit_name_controller_variable,
+                                                      "lineedit_name_controller_variable",
+                                                      &button_add_controller_variable,
+                                                      "button_add_controller_variable",
+                                                      &button_update_controller_variable,
+                                                      "button_update_controller_variable",
+                                                      &button_delete_controller_variable,
+                                                      "button_delete_controller_variable",
+                                                      &button_cancel_controller_variable,
+                                                      "button_cancel_controller_variable",
+                                                      &label_69,
+                                                      "label_69",
+                                                      &listwidget_second_links_var,
+                                                      "listwidget_second_links_var",
+                                                      &listwidget_controller_variable,
+                                                      "listwidget_controller_variable"},
+                                                     Qt::AlignCenter);
+        QVBoxLayout* values = build_detail_column(box,
+                                                  {&label_21,
+                                                   "label_21",
+                                                   &label_22,
+                                                   "label_22",
+                                                   &lineedit_name_controller_variable_values,
+                                                   "lineedit_name_controller_variable_values",
+                                                   &button_add_controller_variable_values,
+                                                   "button_add_controller_variable_values",
+                                                   &button_update_controller_variable_values,
+                                                   "button_update_controller_variable_values",
+                                                   &button_delete_controller_variable_values,
+                                                   "button_delete_controller_variable_values",
+                                                   &button_cancel_controller_variable_values,
+                                                   "button_cancel_controller_variable_values",
+                                                   nullptr,
+                                                   nullptr,
+                                                   nullptr,
+                                                   nullptr,
+                                                   &listwidget_controller_variable_values,
+                                                   "listwidget_controller_variable_values"},
+                                                  Qt::AlignCenter);
         margins(actions, 0, 10, 6, 4);
         margins(variables, 0, 0, 6, 0);
         margins(values, 6, 0, 0, 0);
@@ -686,7 +757,8 @@ void Ui_MainWindow::retranslate_control_structure_page()
     button_delete_control_action->setText(tr("Delete"));
     button_cancel_control_action->setText(tr("Cancel edition"));
     label_58->setText(tr("Present in Link"));
-    label_67->setText(tr("Receives variables \n(feeback, control action and external communication)"));
+    label_67->setText(
+        tr("Receives variables \n(feeback, control action and external communication)"));
     label_68->setText(tr("Name:"));
     button_add_controller_variable->setText(tr("Add"));
     button_update_controller_variable->setText(tr("Update"));

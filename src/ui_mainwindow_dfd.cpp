@@ -107,7 +107,8 @@ void Ui_MainWindow::setup_dfd_page()
         fixed_size(combobox_dfd_bound_trust, 80, 30);
         combobox_dfd_bound_trust->setFocusPolicy(Qt::StrongFocus);
         trust->addWidget(combobox_dfd_bound_trust);
-        label_47 = new_label(box, "label_47", 0, Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
+        label_47 =
+            new_label(box, "label_47", 0, Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
         label_47->setWordWrap(true);
         trust->addWidget(label_47, 1);
         trust->addItem(horizontal_gap(20));

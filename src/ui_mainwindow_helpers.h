@@ -51,8 +51,7 @@ QGroupBox* group_box(QWidget* parent, const char* name);
 // every child without a font of its own, so children inside get one. The selectors keep the
 // border on the group box itself instead of spreading to every child widget.
 QString kind_group_sheet(const char* colour, int radius);
-QGroupBox* kind_group_box(QWidget* parent, const char* name, const char* colour,
-                          int radius = 9);
+QGroupBox* kind_group_box(QWidget* parent, const char* name, const char* colour, int radius = 9);
 
 // A borderless, see-through scroll area for content built at run time.
 QString transparent_scroll_sheet(const char* border_colour, int border_px);
@@ -60,8 +59,8 @@ QString transparent_scroll_sheet(const char* border_colour, int border_px);
 // A leaf page: the page widget with a grid whose single cell holds a
 // resizable scroll area; returns the scroll area, the content widget goes to
 // *contents.
-QScrollArea* page_scroll_area(QWidget* page, const char* scroll_name,
-                              const char* contents_name, QWidget** contents);
+QScrollArea* page_scroll_area(QWidget* page, const char* scroll_name, const char* contents_name,
+                              QWidget** contents);
 
 // Spacers: a stretch takes what is free, a gap of "up to" n px may shrink,
 // a fixed gap keeps its size.

@@ -93,7 +93,8 @@ void Ui_MainWindow::setup_loss_scenarios_page()
         auto* left = new QVBoxLayout();
         label_34 = caption(box, "label_34");
         left->addWidget(label_34);
-        listwidget_fourth_causal_factor = list(box, "listwidget_fourth_causal_factor", WordWrap, 11);
+        listwidget_fourth_causal_factor =
+            list(box, "listwidget_fourth_causal_factor", WordWrap, 11);
         listwidget_fourth_causal_factor->setMinimumSize(600, 400);
         left->addWidget(listwidget_fourth_causal_factor);
         factors->addLayout(left);
@@ -154,7 +155,8 @@ void Ui_MainWindow::retranslate_loss_scenarios_page()
     groupBox_6->setTitle(tr("Loss Scenario"));
     label_31->setText(tr("Controller"));
     label_12->setText(tr("Control Action"));
-    label_33->setText(tr("Unsafe Control Action\n(select the UCA to create/manage the recommendations)"));
+    label_33->setText(
+        tr("Unsafe Control Action\n(select the UCA to create/manage the recommendations)"));
     label_fourth_loss_img->setText(tr("Loss scenario image"));
     label_55->setText(tr("Adapted from STPA Handbook, of Kestavin and Morrowel"));
     label_34->setText(tr("Causal Factors"));

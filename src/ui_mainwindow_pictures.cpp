@@ -50,10 +50,9 @@ void Ui_MainWindow::setup_pictures_page()
                                &button_delete_file_two, "button_delete_file_two",
                                &label_image_pic_two, "label_image_pic_two");
     layout->addWidget(groupBox_31);
-    groupBox_32 = picture_slot(c, "groupBox_32", &button_open_file_three,
-                               "button_open_file_three", &button_delete_file_three,
-                               "button_delete_file_three", &label_image_pic_three,
-                               "label_image_pic_three");
+    groupBox_32 = picture_slot(c, "groupBox_32", &button_open_file_three, "button_open_file_three",
+                               &button_delete_file_three, "button_delete_file_three",
+                               &label_image_pic_three, "label_image_pic_three");
     layout->addWidget(groupBox_32);
 }
 

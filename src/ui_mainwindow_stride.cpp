@@ -161,7 +161,8 @@ void Ui_MainWindow::setup_stride_page()
             auto* threats = new QVBoxLayout(groupBox_24);
             label_66 = new_label(groupBox_24, "label_66", 11);
             threats->addWidget(label_66);
-            listwidget_stride_threats = list(groupBox_24, "listwidget_stride_threats", WordWrap, 11);
+            listwidget_stride_threats =
+                list(groupBox_24, "listwidget_stride_threats", WordWrap, 11);
             listwidget_stride_threats->setMinimumHeight(145);
             listwidget_stride_threats->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             threats->addWidget(listwidget_stride_threats);
@@ -185,7 +186,8 @@ void Ui_MainWindow::setup_stride_page()
             add_row(0, &label_71, "label_71", &label_stride_element, "label_stride_element");
             label_stride_element->setMinimumWidth(200);
             add_row(1, &label_74, "label_74", &label_stride_threat, "label_stride_threat");
-            add_row(2, &label_81, "label_81", &label_stride_description, "label_stride_description");
+            add_row(2, &label_81, "label_81", &label_stride_description,
+                    "label_stride_description");
             add_row(3, &label_82, "label_82", &label_stride_justification,
                     "label_stride_justification");
             add_row(4, &label_88, "label_88", &label_stride_mechanism, "label_stride_mechanism");
@@ -214,7 +216,8 @@ void Ui_MainWindow::setup_stride_page()
         lbl_stride_recommendations = new_label(box, "lbl_stride_recommendations");
         count->addWidget(lbl_stride_recommendations);
         count->addItem(horizontal_stretch());
-        label_78 = new_label(box, "label_78", 0, Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+        label_78 =
+            new_label(box, "label_78", 0, Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
         count->addWidget(label_78);
         layout->addLayout(count);
         listwidget_stride_requirements = list(box, "listwidget_stride_requirements", WordWrap);
@@ -257,7 +260,8 @@ void Ui_MainWindow::retranslate_stride_pages()
     const auto tr = &FormParts::text;
     groupBox_11->setTitle(tr("Select the elements to start the STRIDE analysis"));
     label_77->setText(tr("1° Select a controller\n(not human)"));
-    combobox_stride_controller->setToolTip(tr("This list contains all controllers that are NOT HUMAN"));
+    combobox_stride_controller->setToolTip(
+        tr("This list contains all controllers that are NOT HUMAN"));
     groupBox_25->setTitle(tr("Controller info"));
     lbl_stride_act->setText(tr("Controller control actions (total 0):"));
     lbl_stride_var->setText(tr("Controller feedback (total 0):"));

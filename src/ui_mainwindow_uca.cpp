@@ -122,9 +122,9 @@ void Ui_MainWindow::setup_uca_page()
     QWidget* c = scrollAreaWidgetContents_2;
     auto* page = grid(c, "gridLayout_uca");
 
-    page->addLayout(choice_row(c, &label_7, "label_7", &combobox_third_controller,
-                               "combobox_third_controller"),
-                    0, 0, 1, 1);
+    page->addLayout(
+        choice_row(c, &label_7, "label_7", &combobox_third_controller, "combobox_third_controller"),
+        0, 0, 1, 1);
     page->addLayout(choice_row(c, &label_8, "label_8", &combobox_third_control_action,
                                "combobox_third_control_action"),
                     1, 0, 1, 1);
@@ -163,22 +163,22 @@ void Ui_MainWindow::setup_uca_page()
     {
         auto* lists = new QGridLayout();
         lists->addLayout(
-            build_uca_column(
-                c, {&label_9, "label_9", &listwidget_third_uca_rule, "listwidget_third_uca_rule",
-                    &label_17, "label_17", &scrollArea_5, "scrollArea_5",
-                    &scrollAreaWidgetContents_6, "scrollAreaWidgetContents_6",
-                    &label_third_description_rule, "label_third_description_rule",
-                    &button_third_description_uca_rule, "button_third_description_uca_rule",
-                    &button_third_delete_uca_rule, "button_third_delete_uca_rule"}),
+            build_uca_column(c, {&label_9, "label_9", &listwidget_third_uca_rule,
+                                 "listwidget_third_uca_rule", &label_17, "label_17", &scrollArea_5,
+                                 "scrollArea_5", &scrollAreaWidgetContents_6,
+                                 "scrollAreaWidgetContents_6", &label_third_description_rule,
+                                 "label_third_description_rule", &button_third_description_uca_rule,
+                                 "button_third_description_uca_rule", &button_third_delete_uca_rule,
+                                 "button_third_delete_uca_rule"}),
             0, 0, 1, 1);
         lists->addLayout(
-            build_uca_column(
-                c, {&label_44, "label_44", &listwidget_third_uca_cell, "listwidget_third_uca_cell",
-                    &label_20, "label_20", &scrollArea_6, "scrollArea_6",
-                    &scrollAreaWidgetContents_7, "scrollAreaWidgetContents_7",
-                    &label_third_description_cell, "label_third_description_cell",
-                    &button_third_description_uca_cell, "button_third_description_uca_cell",
-                    &button_third_delete_uca_cell, "button_third_delete_uca_cell"}),
+            build_uca_column(c, {&label_44, "label_44", &listwidget_third_uca_cell,
+                                 "listwidget_third_uca_cell", &label_20, "label_20", &scrollArea_6,
+                                 "scrollArea_6", &scrollAreaWidgetContents_7,
+                                 "scrollAreaWidgetContents_7", &label_third_description_cell,
+                                 "label_third_description_cell", &button_third_description_uca_cell,
+                                 "button_third_description_uca_cell", &button_third_delete_uca_cell,
+                                 "button_third_delete_uca_cell"}),
             0, 1, 1, 1);
 
         scrollarea_third_warnings = new QScrollArea(c);
@@ -192,13 +192,13 @@ void Ui_MainWindow::setup_uca_page()
         lists->addWidget(scrollarea_third_warnings, 1, 0, 1, 1);
 
         lists->addLayout(
-            build_uca_column(
-                c, {&label_54, "label_54", &listwidget_third_uca_safe, "listwidget_third_uca_safe",
-                    &label_39, "label_39", &scrollArea_7, "scrollArea_7",
-                    &scrollAreaWidgetContents_8, "scrollAreaWidgetContents_8",
-                    &label_third_description_safe, "label_third_description_safe",
-                    &button_third_description_uca_safe, "button_third_description_uca_safe",
-                    &button_third_delete_uca_safe, "button_third_delete_uca_safe"}),
+            build_uca_column(c, {&label_54, "label_54", &listwidget_third_uca_safe,
+                                 "listwidget_third_uca_safe", &label_39, "label_39", &scrollArea_7,
+                                 "scrollArea_7", &scrollAreaWidgetContents_8,
+                                 "scrollAreaWidgetContents_8", &label_third_description_safe,
+                                 "label_third_description_safe", &button_third_description_uca_safe,
+                                 "button_third_description_uca_safe", &button_third_delete_uca_safe,
+                                 "button_third_delete_uca_safe"}),
             1, 1, 1, 1);
         page->addLayout(lists, 5, 0, 1, 1);
     }

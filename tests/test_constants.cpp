@@ -7,7 +7,10 @@
 
 TEST(Paths, StoredPathsMapToDiskPaths)
 {
-    struct Case { QString stored; QString disk; };
+    struct Case {
+        QString stored;
+        QString disk;
+    };
     const Case cases[] = {
         {QStringLiteral("Reports\\x.pdf"), QStringLiteral("Reports/x.pdf")},
         {QString(Constant::PATH_REPORT) + "STPA_report_01-02-2026_10-00-00.pdf",
@@ -26,7 +29,10 @@ TEST(Paths, StoredPathsMapToDiskPaths)
 TEST(Dates, MasksGiveTwoDigitFieldsAndFourDigitYear)
 {
     const QDateTime when(QDate(2026, 3, 4), QTime(7, 8, 9), Qt::LocalTime);
-    struct Case { const char* mask; const char* text; };
+    struct Case {
+        const char* mask;
+        const char* text;
+    };
     const Case cases[] = {
         {Constant::DATETIME_MASK, "04/03/2026 07:08:09"},
         {Constant::DATETIME_MASK_FILE, "04-03-2026_07-08-09"},
@@ -34,6 +40,7 @@ TEST(Dates, MasksGiveTwoDigitFieldsAndFourDigitYear)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Dates::format(c.mask, when), QString(c.text)) << c.mask;
-    EXPECT_EQ(Dates::format(Constant::DATETIME_MASK, QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58), Qt::LocalTime)),
+    EXPECT_EQ(Dates::format(Constant::DATETIME_MASK,
+                            QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58), Qt::LocalTime)),
               QStringLiteral("31/12/2026 23:59:58"));
 }

@@ -22,7 +22,12 @@ struct LayerTest : ::testing::Test {
 
 TEST_F(LayerTest, NullStaysApartFromZeroAndEmptyText)
 {
-    struct Case { const char* name; DB::Param param; const char* type; const char* stored; };
+    struct Case {
+        const char* name;
+        DB::Param param;
+        const char* type;
+        const char* stored;
+    };
     const Case cases[] = {
         {"nullptr", nullptr, "null", "<null>"},
         {"empty optional int", std::optional<int>(), "null", "<null>"},
@@ -41,8 +46,10 @@ TEST_F(LayerTest, NullStaysApartFromZeroAndEmptyText)
             id = scope.insert("INSERT INTO t (v) VALUES (?)", {c.param});
             scope.commit();
         }
-        EXPECT_EQ(RawDb::rows(QString("SELECT typeof(v), ifnull(v, '<null>') FROM t WHERE id = %1").arg(id)),
-                  QStringList(QString("%1|%2").arg(c.type, c.stored)));
+        EXPECT_EQ(
+            RawDb::rows(
+                QString("SELECT typeof(v), ifnull(v, '<null>') FROM t WHERE id = %1").arg(id)),
+            QStringList(QString("%1|%2").arg(c.type, c.stored)));
 
         DB::Scope scope;
         scope.select("SELECT v FROM t WHERE id = ?", {id}, [&](const DB::Row& row) {

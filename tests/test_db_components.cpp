@@ -55,7 +55,11 @@ struct ComponentsTest : ::testing::Test {
 
 TEST_F(ComponentsTest, ControllerInsertMakesItsTwoChildren)
 {
-    struct Case { const char* label; int external; int human; };
+    struct Case {
+        const char* label;
+        int external;
+        int human;
+    };
     const Case cases[] = {{"plain", 0, 0}, {"external", 1, 0}, {"human", 0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -66,15 +70,15 @@ TEST_F(ComponentsTest, ControllerInsertMakesItsTwoChildren)
 
         const int id = RawDb::value("SELECT id FROM components WHERE id_thing = 1").toInt();
         const QString ext = n(c.external);
-        EXPECT_EQ(RawDb::rows("SELECT id_thing, id_project, name, begin_date, edited_date, "
-                                "comp_father, is_external_component, is_human FROM components "
-                                "ORDER BY id"),
-                  QStringList({"1|" + n(p) + "|Pump|" + kDate + "|<null>|0|" + ext + "|" +
-                                   n(c.human),
-                               "8|" + n(p) + "|Pump Algorithm/Logic|" + kDate + "|<null>|" +
-                                   n(id) + "|" + ext + "|0",
-                               "9|" + n(p) + "|Pump Process Model|" + kDate + "|<null>|" +
-                                   n(id) + "|" + ext + "|0"}));
+        EXPECT_EQ(
+            RawDb::rows("SELECT id_thing, id_project, name, begin_date, edited_date, "
+                        "comp_father, is_external_component, is_human FROM components "
+                        "ORDER BY id"),
+            QStringList({"1|" + n(p) + "|Pump|" + kDate + "|<null>|0|" + ext + "|" + n(c.human),
+                         "8|" + n(p) + "|Pump Algorithm/Logic|" + kDate + "|<null>|" + n(id) + "|" +
+                             ext + "|0",
+                         "9|" + n(p) + "|Pump Process Model|" + kDate + "|<null>|" + n(id) + "|" +
+                             ext + "|0"}));
         EXPECT_EQ(returned, RawDb::value("SELECT id FROM components WHERE id_thing = 9").toInt());
     }
 }
@@ -87,14 +91,14 @@ TEST_F(ComponentsTest, ControllerUpdateRenamesItAndOnlyItsChildren)
     Component changed(pump, 1, p, "Main pump", kDate, kEdited, 0, 1, 0, "", 1);
     DB_Components::update_component_controller(changed);
 
-    EXPECT_EQ(RawDb::rows("SELECT name, comp_father, edited_date, is_external_component, "
-                            "is_human FROM components ORDER BY id"),
-              QStringList({"Main pump|0|" + kEdited + "|1|1",
-                           "Main pump Algorithm/Logic|" + n(pump) + "|" + kEdited + "|1|1",
-                           "Main pump Process Model|" + n(pump) + "|" + kEdited + "|1|1",
-                           "Other|0|<null>|0|0",
-                           "Other Algorithm/Logic|" + n(other) + "|<null>|0|0",
-                           "Other Process Model|" + n(other) + "|<null>|0|0"}));
+    EXPECT_EQ(
+        RawDb::rows("SELECT name, comp_father, edited_date, is_external_component, "
+                    "is_human FROM components ORDER BY id"),
+        QStringList({"Main pump|0|" + kEdited + "|1|1",
+                     "Main pump Algorithm/Logic|" + n(pump) + "|" + kEdited + "|1|1",
+                     "Main pump Process Model|" + n(pump) + "|" + kEdited + "|1|1",
+                     "Other|0|<null>|0|0", "Other Algorithm/Logic|" + n(other) + "|<null>|0|0",
+                     "Other Process Model|" + n(other) + "|<null>|0|0"}));
 }
 
 TEST_F(ComponentsTest, ControlledProcessInsertMakesChildrenWithOneVariableEach)
@@ -103,13 +107,13 @@ TEST_F(ComponentsTest, ControlledProcessInsertMakesChildrenWithOneVariableEach)
 
     const int tank = RawDb::value("SELECT id FROM components WHERE id_thing = 3").toInt();
     EXPECT_EQ(RawDb::rows("SELECT id_thing, name, comp_father, begin_date FROM components "
-                            "ORDER BY id"),
+                          "ORDER BY id"),
               QStringList({"3|Tank|0|" + kDate, "5|Tank Input|" + n(tank) + "|" + kDate,
                            "6|Tank Output|" + n(tank) + "|" + kDate,
                            "10|Tank Environmental_disturbances|" + n(tank) + "|" + kDate}));
     EXPECT_EQ(RawDb::rows("SELECT c.name, v.name, v.id_project, v.begin_date, v.edited_date "
-                            "FROM variables v JOIN components c ON c.id = v.id_component "
-                            "ORDER BY v.id"),
+                          "FROM variables v JOIN components c ON c.id = v.id_component "
+                          "ORDER BY v.id"),
               QStringList({"Tank Input|Input|" + n(p) + "|" + kDate + "|<null>",
                            "Tank Output|Output|" + n(p) + "|" + kDate + "|<null>",
                            "Tank Environmental_disturbances|Environmental_disturbances|" + n(p) +
@@ -118,7 +122,8 @@ TEST_F(ComponentsTest, ControlledProcessInsertMakesChildrenWithOneVariableEach)
 
     EXPECT_EQ(DB_Components::select_controlled_process_values(p, tank, 5), QStringList());
     const auto var_of = [](const char* name) {
-        return RawDb::value(QString("SELECT id FROM variables WHERE name = '%1'").arg(name)).toInt();
+        return RawDb::value(QString("SELECT id FROM variables WHERE name = '%1'").arg(name))
+            .toInt();
     };
     Fixture::value(var_of("Input"), "low");
     Fixture::value(var_of("Output"), "flow");
@@ -139,14 +144,12 @@ TEST_F(ComponentsTest, CompoundWritesAreAllOrNothing)
         std::function<void()> run;
     };
     const Case cases[] = {
-        {"controller insert",
-         "BEFORE INSERT ON components WHEN NEW.id_thing = 9",
+        {"controller insert", "BEFORE INSERT ON components WHEN NEW.id_thing = 9",
          [&] { DB_Components::insert_controller(record(1, p, "New")); }},
         {"controlled process insert",
          "BEFORE INSERT ON variables WHEN NEW.name = 'Environmental_disturbances'",
          [&] { DB_Components::insert_controlled_process(record(3, p, "Tank")); }},
-        {"controller update",
-         "BEFORE UPDATE ON components WHEN NEW.id_thing = 9",
+        {"controller update", "BEFORE UPDATE ON components WHEN NEW.id_thing = 9",
          [&] {
              DB_Components::update_component_controller(
                  Component(pump, 1, p, "Renamed", kDate, kEdited, 0, 1, 0, "", 1));
@@ -155,7 +158,7 @@ TEST_F(ComponentsTest, CompoundWritesAreAllOrNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         RawDb::exec(QString("CREATE TRIGGER injected %1 BEGIN SELECT RAISE(ABORT, 'injected'); END")
-                          .arg(c.trigger));
+                        .arg(c.trigger));
         const QStringList before = RawDb::dump();
         EXPECT_THROW(c.run(), DB::Error);
         EXPECT_EQ(RawDb::dump(), before);
@@ -170,11 +173,15 @@ TEST_F(ComponentsTest, UpdatesTouchOnlyTheirColumns)
 
     DB_Components::update_component(Component(tank, 2, p + 1, "Big tank", "x", kEdited, 0, 0, 0));
     EXPECT_EQ(RawDb::rows("SELECT id_thing, id_project, name, begin_date, edited_date, "
-                            "comp_father, is_external_component, is_human FROM components"),
+                          "comp_father, is_external_component, is_human FROM components"),
               QStringList("3|" + n(p) + "|Big tank|" + kDate + "|" + kEdited + "|7|1|1"));
 
     // The category goes by its exact name; an unknown name changes nothing.
-    struct Case { const char* name; int result; const char* stored; };
+    struct Case {
+        const char* name;
+        int result;
+        const char* stored;
+    };
     const Case cases[] = {
         {"process", -1, "<null>"}, {"Data flow", 0, "2"}, {"process", -1, "2"},
         {"Process", 0, "4"},       {"", -1, "4"},
@@ -189,11 +196,8 @@ TEST_F(ComponentsTest, UpdatesTouchOnlyTheirColumns)
 TEST_F(ComponentsTest, HostileNamesAreStoredAndReadUnchanged)
 {
     const QString texts[] = {
-        "'); DROP TABLE components; --",
-        "quote \" and ' and ; semicolon",
-        "trailing blank ",
-        QString::fromUtf8("Ωμέγα 安全 ضبط"),
-        QString(10000, QChar('x')),
+        "'); DROP TABLE components; --",     "quote \" and ' and ; semicolon", "trailing blank ",
+        QString::fromUtf8("Ωμέγα 安全 ضبط"), QString(10000, QChar('x')),
     };
     for (const QString& text : texts) {
         SCOPED_TRACE(text.left(40).toStdString());
@@ -225,23 +229,34 @@ TEST_F(ComponentsTest, ReadsFilterByKindFlagsParentAndProjectInCreationOrder)
     Fixture::controller(p2, "Elsewhere");
     Fixture::component(p2, 3, "Tank Q");
 
-    struct Case { const char* label; std::function<std::vector<Component>()> read; QStringList names; };
+    struct Case {
+        const char* label;
+        std::function<std::vector<Component>()> read;
+        QStringList names;
+    };
     using namespace DB_Components;
     const Case cases[] = {
-        {"every controller", [&] { return select_component_by_thing_project_analysis(1, p); },
+        {"every controller",
+         [&] { return select_component_by_thing_project_analysis(1, p); },
          {"Zeta", "Human op", "Alpha ext"}},
-        {"not external", [&] { return select_controller_not_external_project_analysis(p); },
+        {"not external",
+         [&] { return select_controller_not_external_project_analysis(p); },
          {"Zeta", "Human op"}},
         {"analysed", [&] { return select_controller_not_external_not_human(p); }, {"Zeta"}},
-        {"child of kind", [&] { return select_component_by_project_father_thing(p, zeta, 8); },
+        {"child of kind",
+         [&] { return select_component_by_project_father_thing(p, zeta, 8); },
          {"Zeta Algorithm/Logic"}},
         {"child in another project",
-         [&] { return select_component_by_project_father_thing(p2, zeta, 8); }, {}},
-        {"children", [&] { return select_component_by_father(ext); },
+         [&] { return select_component_by_project_father_thing(p2, zeta, 8); },
+         {}},
+        {"children",
+         [&] { return select_component_by_father(ext); },
          {"Alpha ext Algorithm/Logic", "Alpha ext Process Model"}},
-        {"except one", [&] { return select_component_by_thing_project_exceptId(1, p, zeta); },
+        {"except one",
+         [&] { return select_component_by_thing_project_exceptId(1, p, zeta); },
          {"Human op", "Alpha ext"}},
-        {"except a process", [&] { return select_component_by_thing_project_exceptId(3, p, tank_b); },
+        {"except a process",
+         [&] { return select_component_by_thing_project_exceptId(3, p, tank_b); },
          {"Tank A"}},
     };
     for (const Case& c : cases) {
@@ -336,19 +351,25 @@ struct Cascade {
 
         // Rows that name C or its links but are not C's to delete.
         RawDb::exec(QString("INSERT INTO sec_stride_requirement (title, id_priority, "
-                              "id_component, id_link, id_dfd, id_stride, id_project) "
-                              "VALUES ('t', 1, %1, %2, 4, 1, %3)")
-                          .arg(c).arg(link_ca).arg(p));
+                            "id_component, id_link, id_dfd, id_stride, id_project) "
+                            "VALUES ('t', 1, %1, %2, 4, 1, %3)")
+                        .arg(c)
+                        .arg(link_ca)
+                        .arg(p));
         RawDb::exec(QString("INSERT INTO bus_requirement (requirement, id_component, "
-                              "id_project) VALUES ('b', %1, %2)")
-                          .arg(c).arg(p));
+                            "id_project) VALUES ('b', %1, %2)")
+                        .arg(c)
+                        .arg(p));
         RawDb::exec(QString("INSERT INTO pef_res_requirement (requirement, id_component, "
-                              "id_resource, id_project) VALUES ('r', %1, 1, %2)")
-                          .arg(c).arg(p));
+                            "id_resource, id_project) VALUES ('r', %1, 1, %2)")
+                        .arg(c)
+                        .arg(p));
         RawDb::exec(QString("INSERT INTO pef_saf_res_requirement (requirement, "
-                              "id_saf_requirement, id_component, id_resource, id_project) "
-                              "VALUES ('r', %1, %2, 1, %3)")
-                          .arg(rec).arg(c).arg(p));
+                            "id_saf_requirement, id_component, id_resource, id_project) "
+                            "VALUES ('r', %1, %2, 1, %3)")
+                        .arg(rec)
+                        .arg(c)
+                        .arg(p));
     }
 
     Component controller_c() const { return Component(c, 1, p, "C", kDate, std::nullopt); }
@@ -361,7 +382,10 @@ TEST_F(ComponentsTest, ControllerDeleteRemovesWhatItOwnsAndLeavesTheRest)
     const Cascade f(p);
     DB_Components::delete_controller(f.controller_c());
 
-    struct Case { const char* query; QStringList rows; };
+    struct Case {
+        const char* query;
+        QStringList rows;
+    };
     const Case cases[] = {
         {"SELECT name FROM components ORDER BY id",
          {"D", "D Algorithm/Logic", "D Process Model", "S", "A"}},
@@ -378,8 +402,7 @@ TEST_F(ComponentsTest, ControllerDeleteRemovesWhatItOwnsAndLeavesTheRest)
         // The other controller's responsibility keeps its display number.
         {"SELECT id, id_screen FROM responsibility ORDER BY id", {n(f.r_d) + "|2"}},
         {"SELECT id_responsibility FROM responsibility_ssc ORDER BY id", {n(f.r_d)}},
-        {"SELECT id_component, id_link FROM sec_stride_requirement",
-         {n(f.c) + "|" + n(f.link_ca)}},
+        {"SELECT id_component, id_link FROM sec_stride_requirement", {n(f.c) + "|" + n(f.link_ca)}},
         {"SELECT id_component FROM bus_requirement", {n(f.c)}},
         {"SELECT id_component FROM pef_res_requirement", {n(f.c)}},
         {"SELECT id_component FROM pef_saf_res_requirement", {n(f.c)}},
@@ -417,12 +440,18 @@ TEST_F(ComponentsTest, DeleteReportCountsWhatHangsOnTheController)
     Fixture::uca(e, stop, 0);
     const int bare = Fixture::controller(p, "Bare");
 
-    struct Case { const char* label; int controller; QStringList report; };
+    struct Case {
+        const char* label;
+        int controller;
+        QStringList report;
+    };
     const Case cases[] = {
-        {"everything", f.c,
+        {"everything",
+         f.c,
          {"Control Actions: 2", "Variables: 1", "Connections: 3", "Unsafe Control Actions: 2",
           "Recommendations: 1"}},
-        {"incoming and outgoing links", f.d,
+        {"incoming and outgoing links",
+         f.d,
          {"Control Actions: 1", "Variables: 1", "Connections: 2", "Unsafe Control Actions: 1",
           "Recommendations: 1"}},
         {"not hazardous is not counted", e, {"Control Actions: 1", "Connections: 1"}},
@@ -464,8 +493,8 @@ TEST_F(ComponentsTest, ControlledProcessDeleteRemovesChildrenVariablesValuesAndL
 {
     auto process = [&](const QString& name) {
         const int t = Fixture::component(p, 3, name);
-        const char* const parts[][2] = {{"5", "Input"}, {"6", "Output"},
-                                        {"10", "Environmental_disturbances"}};
+        const char* const parts[][2] = {
+            {"5", "Input"}, {"6", "Output"}, {"10", "Environmental_disturbances"}};
         for (const auto& part : parts) {
             const int child =
                 Fixture::component(p, QString(part[0]).toInt(), name + " " + part[1], t);
@@ -507,7 +536,11 @@ TEST_F(ComponentsTest, ControlledProcessDeleteRemovesChildrenVariablesValuesAndL
 
 TEST_F(ComponentsTest, WarningTextLetterForLetter)
 {
-    struct Case { const char* label; std::function<void(int)> build; QString text; };
+    struct Case {
+        const char* label;
+        std::function<void(int)> build;
+        QString text;
+    };
     const Case cases[] = {
         {"no components", [](int) {}, ""},
         {"one controller", [](int p) { Fixture::controller(p, "C"); },
@@ -568,13 +601,19 @@ TEST_F(ComponentsTest, LinkCandidatesByKindInCreationOrder)
     const int x = Fixture::component(p, 7, "X");
     Fixture::component(Fixture::project("Other"), 2, "Elsewhere");
 
-    struct Case { const char* label; int asking; std::vector<int> kinds; QStringList names; };
+    struct Case {
+        const char* label;
+        int asking;
+        std::vector<int> kinds;
+        QStringList names;
+    };
     const Case cases[] = {
         {"controller panel", c, {2, 3, 1, 7}, {"C2", "A", "T", "X"}},
         {"external system panel", x, {1}, {"C", "C2"}},
         {"repeated kind", x, {1, 1}, {"C", "C2"}},
         {"controlled process panel", t, {4, 1}, {"C", "C2", "S"}},
-        {"no kind filter", s,
+        {"no kind filter",
+         s,
          {},
          {"C", "C Algorithm/Logic", "C Process Model", "C2", "C2 Algorithm/Logic",
           "C2 Process Model", "A", "T", "T Input", "X"}},
@@ -582,9 +621,9 @@ TEST_F(ComponentsTest, LinkCandidatesByKindInCreationOrder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(names(DB_Components::select_components_to_link_with_controller(p, c.asking,
-                                                                                 c.kinds)),
-                  c.names);
+        EXPECT_EQ(
+            names(DB_Components::select_components_to_link_with_controller(p, c.asking, c.kinds)),
+            c.names);
     }
 }
 

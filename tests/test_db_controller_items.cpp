@@ -45,7 +45,8 @@ int add_responsibility(int project, int controller, int number, const QString& t
 QStringList responsibilities_shown(int controller)
 {
     QStringList shown;
-    for (const Responsibility& r : DB_Responsibility::select_all_responsibilities_by_controller(controller)) {
+    for (const Responsibility& r :
+         DB_Responsibility::select_all_responsibilities_by_controller(controller)) {
         QString line = QString("R-%1 %2:").arg(r.id_screen).arg(r.description);
         for (const Responsibility_ssc& tie : r.list_of_ssc) {
             EXPECT_EQ(tie.id_responsibility, r.id);
@@ -107,7 +108,9 @@ TEST_F(ControllerItemsTest, ResponsibilityDeleteRenumbersItsControllerOnly)
     DB_Responsibility::delete_responsibility(by_id(a1, p));
     EXPECT_EQ(responsibilities_shown(a), QStringList({"R-1 a2: SSC-1"}));
     EXPECT_EQ(responsibilities_shown(b), QStringList({"R-1 b1:", "R-2 b2:"}));
-    EXPECT_EQ(count(QString("SELECT count(*) FROM responsibility_ssc WHERE id_responsibility = %1").arg(a1)), 0);
+    EXPECT_EQ(count(QString("SELECT count(*) FROM responsibility_ssc WHERE id_responsibility = %1")
+                        .arg(a1)),
+              0);
 
     // The project-wide renumbering runs across controllers in creation order.
     DB_Responsibility::update_responsibility_id(p);
@@ -136,17 +139,22 @@ TEST_F(ControllerItemsTest, ResponsibilityTiesShowTheConstraintsCurrentNumbers)
     constraint(p, 2);
     const int sc3 = constraint(p, 3);
     const int r = add_responsibility(p, a, 1, "r", {sc3, sc1});
-    EXPECT_EQ(responsibilities_shown(a), QStringList({"R-1 r: SSC-3 SSC-1"})) << "ties in creation order";
+    EXPECT_EQ(responsibilities_shown(a), QStringList({"R-1 r: SSC-3 SSC-1"}))
+        << "ties in creation order";
 
-    DB_Safety_Constraints::delete_safety_constraints(Safety_Constraint(sc1, p, 1, "", "", std::nullopt));
+    DB_Safety_Constraints::delete_safety_constraints(
+        Safety_Constraint(sc1, p, 1, "", "", std::nullopt));
     EXPECT_EQ(responsibilities_shown(a), QStringList({"R-1 r: SSC-2"}));
-    EXPECT_EQ(count("SELECT count(*) FROM responsibility_ssc"), 2) << "the tie to the deleted constraint stays";
+    EXPECT_EQ(count("SELECT count(*) FROM responsibility_ssc"), 2)
+        << "the tie to the deleted constraint stays";
 
-    Responsibility edited(r, "r edited", p, 9, b, {Responsibility_ssc(0, 0, sc1), Responsibility_ssc(0, 0, sc3)});
+    Responsibility edited(r, "r edited", p, 9, b,
+                          {Responsibility_ssc(0, 0, sc1), Responsibility_ssc(0, 0, sc3)});
     DB_Responsibility::update_responsibility(edited);
     EXPECT_EQ(responsibilities_shown(a), QStringList({"R-1 r edited: SSC-2"}))
         << "number and controller stay; the tie to the deleted constraint is written but not shown";
-    EXPECT_EQ(RawDb::rows(QString("SELECT id_responsibility, id_constraint FROM responsibility_ssc ORDER BY id")),
+    EXPECT_EQ(RawDb::rows(QString(
+                  "SELECT id_responsibility, id_constraint FROM responsibility_ssc ORDER BY id")),
               QStringList({QString("%1|%2").arg(r).arg(sc1), QString("%1|%2").arg(r).arg(sc3)}));
 
     edited.list_of_ssc.clear();
@@ -163,7 +171,13 @@ TEST_F(ControllerItemsTest, CheckReportsResponsibilitiesWithoutAnExistingConstra
     const int q = project("Q");
     const int c = component(q, Constant::DB_ID_CONTROLLER, "C");
 
-    struct Case { int project; int controller; QString text; std::vector<int> ties; bool reported; };
+    struct Case {
+        int project;
+        int controller;
+        QString text;
+        std::vector<int> ties;
+        bool reported;
+    };
     const Case cases[] = {
         {p, a, "no tie", {}, true},
         {p, a, "tied", {kept}, false},
@@ -228,18 +242,29 @@ TEST_F(ControllerItemsTest, CarriedActionQueriesReturnOneRecordPerCarriedRow)
     carry_act(bb, x);
 
     using namespace DB_Actions_Components;
-    struct Case { const char* name; std::vector<Action_Component> found; QStringList names; };
+    struct Case {
+        const char* name;
+        std::vector<Action_Component> found;
+        QStringList names;
+    };
     const Case cases[] = {
         {"of the controller", select_actions_by_component_and_project(a, p), {"x", "y"}},
         {"of no project", select_actions_by_component_and_project(a, -1), {}},
-        {"owner a to B, any source", select_actions_by_component_and_project_and_destiny(a, p, act_b),
+        {"owner a to B, any source",
+         select_actions_by_component_and_project_and_destiny(a, p, act_b),
          {"x", "x", "x"}},
         {"owner a to C", select_actions_by_component_and_project_and_destiny(a, p, act_c), {"y"}},
         {"owner b to B", select_actions_by_component_and_project_and_destiny(b, p, act_b), {"w"}},
-        {"links a -> B, any owner", select_actions_by_component_and_project_join_link(a, p, act_b), {"x", "x"}},
-        {"links b -> B, any owner", select_actions_by_component_and_project_join_link(b, p, act_b), {"w", "x"}},
+        {"links a -> B, any owner",
+         select_actions_by_component_and_project_join_link(a, p, act_b),
+         {"x", "x"}},
+        {"links b -> B, any owner",
+         select_actions_by_component_and_project_join_link(b, p, act_b),
+         {"w", "x"}},
         {"on link ab1", select_actions_by_component_project_link(a, p, ab1), {"x"}},
-        {"on link ab1, other project", select_actions_by_component_project_link(a, q, ab1), {"other project"}},
+        {"on link ab1, other project",
+         select_actions_by_component_project_link(a, q, ab1),
+         {"other project"}},
         {"on link bb, owner a", select_actions_by_component_project_link(a, p, bb), {"x"}},
     };
     for (const Case& c : cases)
@@ -273,9 +298,14 @@ TEST_F(ControllerItemsTest, ActionDeletesTakeTheirUnsafeControlActions)
         QStringList uca_actions_left;  // the action of each unsafe control action left
     };
     const Case cases[] = {
-        {"one action", [&](int x) { DB_Actions_Components::delete_(Action_Component(x, a, "", "", {}, p)); },
-         {"y", "w"}, {"y", "y", "w", "w"}},
-        {"by controller", [&](int) { DB_Actions_Components::delete_by_controller(a); }, {"w"}, {"w", "w"}},
+        {"one action",
+         [&](int x) { DB_Actions_Components::delete_(Action_Component(x, a, "", "", {}, p)); },
+         {"y", "w"},
+         {"y", "y", "w", "w"}},
+        {"by controller",
+         [&](int) { DB_Actions_Components::delete_by_controller(a); },
+         {"w"},
+         {"w", "w"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -293,19 +323,24 @@ TEST_F(ControllerItemsTest, ActionDeletesTakeTheirUnsafeControlActions)
         EXPECT_EQ(names(DB_Actions_Components::select_actions_by_component_and_project(a, p)) +
                       names(DB_Actions_Components::select_actions_by_component_and_project(b, p)),
                   c.actions_left);
-        EXPECT_EQ(RawDb::rows("SELECT a.name FROM saf_uca u JOIN actions_component a ON a.id = u.id_control_action "
-                                "ORDER BY u.id"),
+        EXPECT_EQ(RawDb::rows("SELECT a.name FROM saf_uca u JOIN actions_component a ON a.id = "
+                              "u.id_control_action "
+                              "ORDER BY u.id"),
                   c.uca_actions_left);
         const int left = c.uca_actions_left.size();
-        EXPECT_EQ(count("SELECT count(*) FROM saf_uca"), left) << "no unsafe control action without its action";
+        EXPECT_EQ(count("SELECT count(*) FROM saf_uca"), left)
+            << "no unsafe control action without its action";
         EXPECT_EQ(count("SELECT count(*) FROM saf_uca_hazard"), left);
         EXPECT_EQ(count("SELECT count(*) FROM saf_uca_context"), left);
         EXPECT_EQ(count("SELECT count(*) FROM saf_loss_scenario_req"), left);
-        EXPECT_EQ(count(QString("SELECT count(*) FROM components_links_var WHERE id_link = %1").arg(l)), 2)
+        EXPECT_EQ(
+            count(QString("SELECT count(*) FROM components_links_var WHERE id_link = %1").arg(l)),
+            2)
             << "carried rows are the caller's";
 
-        RawDb::exec("DELETE FROM actions_component; DELETE FROM saf_uca; DELETE FROM saf_uca_hazard; "
-                      "DELETE FROM saf_uca_context; DELETE FROM saf_loss_scenario_req");
+        RawDb::exec(
+            "DELETE FROM actions_component; DELETE FROM saf_uca; DELETE FROM saf_uca_hazard; "
+            "DELETE FROM saf_uca_context; DELETE FROM saf_loss_scenario_req");
     }
 }
 
@@ -313,7 +348,8 @@ TEST_F(ControllerItemsTest, ActionDeleteByControllerIsAllOrNothing)
 {
     const int x = action(a, "x", p);
     ucas_on(a, x, p);
-    RawDb::exec("CREATE TRIGGER fail BEFORE DELETE ON saf_uca_context BEGIN SELECT RAISE(ABORT, 'injected'); END");
+    RawDb::exec("CREATE TRIGGER fail BEFORE DELETE ON saf_uca_context BEGIN SELECT RAISE(ABORT, "
+                "'injected'); END");
     const QStringList before = RawDb::dump();
     EXPECT_THROW(DB_Actions_Components::delete_by_controller(a), DB::Error);
     EXPECT_EQ(RawDb::dump(), before);
@@ -324,7 +360,11 @@ TEST_F(ControllerItemsTest, ActionDeleteByControllerIsAllOrNothing)
 
 TEST_F(ControllerItemsTest, VariablesWarningNamesControllerVariablesWithFewValues)
 {
-    struct Case { const char* name; std::function<void(int project)> fixture; QString text; };
+    struct Case {
+        const char* name;
+        std::function<void(int project)> fixture;
+        QString text;
+    };
     const Case cases[] = {
         {"fewer than two values",
          [](int pr) {
@@ -379,8 +419,9 @@ TEST_F(ControllerItemsTest, ContextVariablesComeInThreeGroups)
     value(own, "hi");
     variable(a, "own elsewhere", q);
 
-    EXPECT_EQ(with_values(DB_Variables::select_variables_with_value_by_project_controller_FOR_UCA(p, a)),
-              QStringList({"own=lo,hi", "own elsewhere=", "ext var=e", "plant var="}));
+    EXPECT_EQ(
+        with_values(DB_Variables::select_variables_with_value_by_project_controller_FOR_UCA(p, a)),
+        QStringList({"own=lo,hi", "own elsewhere=", "ext var=e", "plant var="}));
 }
 
 TEST_F(ControllerItemsTest, VariablesOnLinksAndTheirNames)
@@ -399,7 +440,8 @@ TEST_F(ControllerItemsTest, VariablesOnLinksAndTheirNames)
     carry_var(up1, speed);
     carry_var(up1, speed);
 
-    EXPECT_EQ(with_values(DB_Variables::select_variables_with_value_by_controller_project_link(a, p, up1)),
+    EXPECT_EQ(with_values(
+                  DB_Variables::select_variables_with_value_by_controller_project_link(a, p, up1)),
               QStringList({"mode=", "speed=slow,fast", "speed=slow,fast"}));
     EXPECT_EQ(with_values(DB_Variables::select_variables_with_value_by_component_project(a, p)),
               QStringList({"speed=slow,fast", "mode=", "idle="}));
@@ -417,9 +459,12 @@ TEST_F(ControllerItemsTest, VariableDeletesAndWhatTheyLeave)
         bool sibling_goes;
     };
     const Case cases[] = {
-        {"delete", [&](int v, int c) { DB_Variables::delete_(Variables(v, c, p, "", "", std::nullopt)); }, false, false},
+        {"delete",
+         [&](int v, int c) { DB_Variables::delete_(Variables(v, c, p, "", "", std::nullopt)); },
+         false, false},
         {"delete by id", [](int v, int) { DB_Variables::delete_by_id(v); }, true, false},
-        {"delete by component", [](int, int c) { DB_Variables::delete_by_component(c); }, true, true},
+        {"delete by component", [](int, int c) { DB_Variables::delete_by_component(c); }, true,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -433,16 +478,21 @@ TEST_F(ControllerItemsTest, VariableDeletesAndWhatTheyLeave)
             carry_var(l, var);
         }
         const int u = uca(owner, 1);
-        uca_context(u, v, RawDb::value(QString("SELECT id FROM variables_values WHERE id_variable = %1").arg(v)).toInt());
+        uca_context(
+            u, v,
+            RawDb::value(QString("SELECT id FROM variables_values WHERE id_variable = %1").arg(v))
+                .toInt());
 
         c.remove(v, owner);
 
         const QString of = QString("SELECT count(*) FROM %1 WHERE %2 = %3");
         EXPECT_EQ(count(of.arg("variables", "id").arg(v)), 0);
         EXPECT_EQ(count(of.arg("variables_values", "id_variable").arg(v)), 0);
-        EXPECT_EQ(count(of.arg("components_links_var", "id_var").arg(v)), c.carried_rows_go ? 0 : 1);
+        EXPECT_EQ(count(of.arg("components_links_var", "id_var").arg(v)),
+                  c.carried_rows_go ? 0 : 1);
         EXPECT_EQ(count(of.arg("variables", "id").arg(sibling)), c.sibling_goes ? 0 : 1);
-        EXPECT_EQ(count(of.arg("components_links_var", "id_var").arg(sibling)), c.sibling_goes ? 0 : 1);
+        EXPECT_EQ(count(of.arg("components_links_var", "id_var").arg(sibling)),
+                  c.sibling_goes ? 0 : 1);
         EXPECT_EQ(count(of.arg("variables_values", "id_variable").arg(kept)), 1);
         EXPECT_EQ(count(of.arg("components_links_var", "id_var").arg(kept)), 1);
         EXPECT_EQ(count(of.arg("saf_uca_context", "id_variable").arg(v)), 1) << "context rows stay";
@@ -454,11 +504,16 @@ TEST_F(ControllerItemsTest, ValuesKeepCreationOrder)
     const int v = DB_Variables::insert(Variables(0, a, p, "v", kDate, QString(kEdited)));
     const int other = variable(b, "other", p);
     value(other, "not mine");
-    const int zulu = DB_Variables_Values::insert(Variable_Values(0, v, "zulu", kDate, QString(kEdited)));
-    const int alpha = DB_Variables_Values::insert(Variable_Values(0, v, "alpha", kDate, std::nullopt));
+    const int zulu =
+        DB_Variables_Values::insert(Variable_Values(0, v, "zulu", kDate, QString(kEdited)));
+    const int alpha =
+        DB_Variables_Values::insert(Variable_Values(0, v, "alpha", kDate, std::nullopt));
     DB_Variables_Values::insert(Variable_Values(0, v, "mike", kDate, std::nullopt));
-    EXPECT_EQ(RawDb::value(QString("SELECT ifnull(edited_date, '<null>') FROM variables_values WHERE id = %1").arg(zulu)),
-              "<null>");
+    EXPECT_EQ(
+        RawDb::value(
+            QString("SELECT ifnull(edited_date, '<null>') FROM variables_values WHERE id = %1")
+                .arg(zulu)),
+        "<null>");
 
     DB_Variables_Values::update(Variable_Values(alpha, v, "alpha 2", "", QString(kEdited)));
     DB_Variables_Values::delete_(Variable_Values(zulu, v, "", "", std::nullopt));
@@ -468,8 +523,9 @@ TEST_F(ControllerItemsTest, ValuesKeepCreationOrder)
     EXPECT_EQ(shown, QStringList({"alpha 2|" + QString(kEdited), "mike|<null>"}));
 
     DB_Variables::update(Variables(v, 0, 0, "renamed", "", QString(kEdited)));
-    EXPECT_EQ(RawDb::rows(QString("SELECT * FROM variables WHERE id = %1").arg(v)),
-              QStringList(QString("%1|%2|%3|renamed|%4|%5").arg(v).arg(a).arg(p).arg(kDate, kEdited)));
+    EXPECT_EQ(
+        RawDb::rows(QString("SELECT * FROM variables WHERE id = %1").arg(v)),
+        QStringList(QString("%1|%2|%3|renamed|%4|%5").arg(v).arg(a).arg(p).arg(kDate, kEdited)));
 
     DB_Variables_Values::delete_by_variable(v);
     EXPECT_TRUE(DB_Variables_Values::select_values_by_variable(v).empty());
@@ -484,29 +540,42 @@ TEST_F(ControllerItemsTest, ValuesKeepCreationOrder)
 TEST_F(ControllerItemsTest, LeftOverRowsNeverAttachToNewRows)
 {
     const int l = link(a, b);
-    struct Case { const char* name; std::function<bool()> new_row_looks_attached; };
+    struct Case {
+        const char* name;
+        std::function<bool()> new_row_looks_attached;
+    };
     const Case cases[] = {
-        {"action carried on a link", [&] {
-             const int x = DB_Actions_Components::insert_to_table(Action_Component(0, a, "x", kDate, {}, p));
+        {"action carried on a link",
+         [&] {
+             const int x =
+                 DB_Actions_Components::insert_to_table(Action_Component(0, a, "x", kDate, {}, p));
              carry_act(l, x);
              DB_Actions_Components::delete_(Action_Component(x, a, "", "", {}, p));
              DB_Actions_Components::insert_to_table(Action_Component(0, a, "new", kDate, {}, p));
-             return !DB_Actions_Components::select_actions_by_component_project_link(a, p, l).empty();
+             return !DB_Actions_Components::select_actions_by_component_project_link(a, p, l)
+                         .empty();
          }},
-        {"variable carried on a link", [&] {
+        {"variable carried on a link",
+         [&] {
              const int v = DB_Variables::insert(Variables(0, b, p, "v", kDate, {}));
              carry_var(l, v);
              DB_Variables::delete_(Variables(v, b, p, "", "", {}));
              DB_Variables::insert(Variables(0, b, p, "new", kDate, {}));
-             return !DB_Variables::select_variables_with_value_by_controller_project_link(b, p, l).empty();
+             return !DB_Variables::select_variables_with_value_by_controller_project_link(b, p, l)
+                         .empty();
          }},
-        {"constraint tied to a responsibility", [&] {
+        {"constraint tied to a responsibility",
+         [&] {
              const int sc = DB_Safety_Constraints::insert_to_safety_constraints(
                  Safety_Constraint(0, p, 1, "sc", kDate, {}));
              add_responsibility(p, a, 1, "r", {sc});
-             DB_Safety_Constraints::delete_safety_constraints(Safety_Constraint(sc, p, 1, "", "", {}));
-             DB_Safety_Constraints::insert_to_safety_constraints(Safety_Constraint(0, p, 1, "new", kDate, {}));
-             return !DB_Responsibility::select_all_responsibilities_by_controller(a).at(0).list_of_ssc.empty();
+             DB_Safety_Constraints::delete_safety_constraints(
+                 Safety_Constraint(sc, p, 1, "", "", {}));
+             DB_Safety_Constraints::insert_to_safety_constraints(
+                 Safety_Constraint(0, p, 1, "new", kDate, {}));
+             return !DB_Responsibility::select_all_responsibilities_by_controller(a)
+                         .at(0)
+                         .list_of_ssc.empty();
          }},
     };
     for (const Case& c : cases)
@@ -524,15 +593,19 @@ TEST_F(ControllerItemsTest, PictureSlotsAreReplacedOneAtATime)
     insert_control_srtucture_file(p, "Files\\1_b.jpg", "2024_01_01_00_00_02", 2);
     insert_control_srtucture_file(p, "Files\\1_c.jpeg", "2024_01_01_00_00_03", 3);
     insert_control_srtucture_file(q, "Files\\2_q.png", "2024_01_01_00_00_04", 2);
-    RawDb::exec(QString("INSERT INTO project_files (id_project, identification, file_path, creation_date, order_file) "
-                          "VALUES (%1, 'OTHER', 'Files\\foreign.png', 'x', 2), (%1, 'OTHER', 'Files\\foreign4.png', 'x', 4)")
-                      .arg(p));
+    RawDb::exec(QString("INSERT INTO project_files (id_project, identification, file_path, "
+                        "creation_date, order_file) "
+                        "VALUES (%1, 'OTHER', 'Files\\foreign.png', 'x', 2), (%1, 'OTHER', "
+                        "'Files\\foreign4.png', 'x', 4)")
+                    .arg(p));
 
     const int id = insert_control_srtucture_file(p, "Files\\1_d.png", "2024_01_01_00_00_05", 2);
     EXPECT_GT(id, 0);
-    EXPECT_EQ(RawDb::rows(QString("SELECT identification, file_path, creation_date FROM project_files "
-                                    "WHERE id_project = %1 AND order_file = 2 ORDER BY id").arg(p)),
-              QStringList({"OTHER|Files\\foreign.png|x", "STPA_2|Files\\1_d.png|2024_01_01_00_00_05"}));
+    EXPECT_EQ(
+        RawDb::rows(QString("SELECT identification, file_path, creation_date FROM project_files "
+                            "WHERE id_project = %1 AND order_file = 2 ORDER BY id")
+                        .arg(p)),
+        QStringList({"OTHER|Files\\foreign.png|x", "STPA_2|Files\\1_d.png|2024_01_01_00_00_05"}));
     EXPECT_EQ(select_images_by_project(p, 1), "Files\\1_a.png");
     EXPECT_EQ(select_images_by_project(p, 2), "Files\\1_d.png");
     EXPECT_EQ(select_images_by_project(p, 3), "Files\\1_c.jpeg");
@@ -547,14 +620,16 @@ TEST_F(ControllerItemsTest, PictureSlotsAreReplacedOneAtATime)
     EXPECT_EQ(select_images_by_project(q, 2), "Files\\2_q.png");
 
     // A failed replacement keeps the old picture.
-    RawDb::exec("CREATE TRIGGER fail BEFORE INSERT ON project_files BEGIN SELECT RAISE(ABORT, 'injected'); END");
+    RawDb::exec("CREATE TRIGGER fail BEFORE INSERT ON project_files BEGIN SELECT RAISE(ABORT, "
+                "'injected'); END");
     EXPECT_THROW(insert_control_srtucture_file(p, "Files\\1_e.png", "2024", 1), DB::Error);
     EXPECT_EQ(select_images_by_project(p, 1), "Files\\1_a.png");
 }
 
 TEST_F(ControllerItemsTest, PrioritiesAreWrittenOnlyWhenAskedFor)
 {
-    EXPECT_EQ(count("SELECT count(*) FROM saf_priority"), 0) << "the start-up leaves the table empty";
+    EXPECT_EQ(count("SELECT count(*) FROM saf_priority"), 0)
+        << "the start-up leaves the table empty";
     const auto connection = DB_Saf_Priority::create_connection();
     ASSERT_TRUE(connection);
     RawDb::exec("INSERT INTO saf_priority (id, name) VALUES (2, 'changed'), (9, 'mine')");
@@ -578,7 +653,8 @@ TEST_F(ControllerItemsTest, HostileTextsAreStoredAndReadBackUnchanged)
         SCOPED_TRACE(text.left(40).toStdString());
         const int c = component(p, Constant::DB_ID_CONTROLLER, "C");
         add_responsibility(p, c, 1, text);
-        EXPECT_EQ(DB_Responsibility::select_all_responsibilities_by_controller(c).at(0).description, text);
+        EXPECT_EQ(DB_Responsibility::select_all_responsibilities_by_controller(c).at(0).description,
+                  text);
         EXPECT_EQ(DB_Responsibility::check_control_structure(p).last(), "R-1: " + text + " (C)");
 
         DB_Actions_Components::insert_to_table(Action_Component(0, c, text, kDate, {}, p));

@@ -86,9 +86,9 @@ TEST_F(LinksTest, CarriedRowsSetExactlyOneOfActionAndVariable)
     const int second_act_row = DB_Components_Links::insert_link_act(5, 3);
     DB_Components_Links::insert_link_act(6, 9);
     EXPECT_EQ(RawDb::rows(QString("SELECT id_link, id_var, id_act FROM components_links_var "
-                                    "WHERE id IN (%1, %2)")
-                                .arg(act_row)
-                                .arg(var_row)),
+                                  "WHERE id IN (%1, %2)")
+                              .arg(act_row)
+                              .arg(var_row)),
               QStringList({"9|<null>|5", "9|7|<null>"}));
 
     const std::vector<Component_Link_Var> acts = DB_Components_Links::select_act_link(5);
@@ -151,9 +151,12 @@ TEST_F(LinksTest, LinkDeletesAreAllOrNothing)
     const int ca = Fixture::link(c, a);
     Fixture::carry_act(ca, Fixture::action(c, "Open", p));
     RawDb::exec("CREATE TRIGGER injected BEFORE DELETE ON components_links "
-                  "BEGIN SELECT RAISE(ABORT, 'injected'); END");
+                "BEGIN SELECT RAISE(ABORT, 'injected'); END");
 
-    struct Case { const char* label; std::function<void()> run; };
+    struct Case {
+        const char* label;
+        std::function<void()> run;
+    };
     const Case cases[] = {
         {"one link", [&] { DB_Components_Links::delete_(Component_Link(ca, c, a)); }},
         {"by end", [&] { DB_Components_Links::delete_by_src_dst(a); }},
@@ -188,21 +191,32 @@ TEST_F(LinksTest, LinkQueriesByEndKindAndProject)
     Fixture::carry_act(cb, Fixture::action(c, "Go", p));
     Fixture::carry_act(cb, Fixture::action(c, "Halt", p));
 
-    struct Case { const char* label; std::function<std::vector<Component_Link>()> read; QStringList links; };
+    struct Case {
+        const char* label;
+        std::function<std::vector<Component_Link>()> read;
+        QStringList links;
+    };
     const Case cases[] = {
-        {"outgoing, any project", [&] { return select_component_links_by_project_and_component(c, true); },
+        {"outgoing, any project",
+         [&] { return select_component_links_by_project_and_component(c, true); },
          {"C -> A", "C -> X", "C -> B", "C -> Q"}},
-        {"incoming", [&] { return select_component_links_by_project_and_component(c, false); },
+        {"incoming",
+         [&] { return select_component_links_by_project_and_component(c, false); },
          {"S -> C", "B -> C"}},
         {"feedback: incoming, then to external systems",
          [&] { return select_all_component_links_feedback_by_component(c); },
          {"S -> C", "B -> C", "C -> X"}},
-        {"actions of a controller", [&] { return select_all_component_links_actions_by_component(c); },
+        {"actions of a controller",
+         [&] { return select_all_component_links_actions_by_component(c); },
          {"C -> A", "C -> X", "C -> B", "C -> Q"}},
-        {"actions of a sensor", [&] { return select_all_component_links_actions_by_component(s); }, {}},
-        {"from sensors", [&] { return select_component_links_by_project_and_thing_and_controller(p, 4, c, false); },
+        {"actions of a sensor",
+         [&] { return select_all_component_links_actions_by_component(s); },
+         {}},
+        {"from sensors",
+         [&] { return select_component_links_by_project_and_thing_and_controller(p, 4, c, false); },
          {"S -> C"}},
-        {"to sensors", [&] { return select_component_links_by_project_and_thing_and_controller(p, 4, c, true); },
+        {"to sensors",
+         [&] { return select_component_links_by_project_and_thing_and_controller(p, 4, c, true); },
          {}},
         {"to actuators of the project",
          [&] { return select_component_links_by_project_and_thing_and_controller(p, 2, c, true); },
@@ -211,10 +225,16 @@ TEST_F(LinksTest, LinkQueriesByEndKindAndProject)
          [&] { return select_component_links_by_project_and_thing_and_controller(p, 1, c, false); },
          {"B -> C"}},
         {"to controllers with actions, once",
-         [&] { return select_component_links_by_project_and_thing_and_controller_CA_ONLY(p, 1, c, true); },
+         [&] {
+             return select_component_links_by_project_and_thing_and_controller_CA_ONLY(p, 1, c,
+                                                                                       true);
+         },
          {"C -> B"}},
         {"carrying only a variable",
-         [&] { return select_component_links_by_project_and_thing_and_controller_CA_ONLY(p, 2, c, true); },
+         [&] {
+             return select_component_links_by_project_and_thing_and_controller_CA_ONLY(p, 2, c,
+                                                                                       true);
+         },
          {}},
     };
     for (const Case& k : cases) {
@@ -260,9 +280,14 @@ TEST_F(LinksTest, ReverseLinkConflictText)
     const Component_Link link_ab(ab, a, b, "A", "B unit");
     const Component_Link link_ba(ba, b, a, "B unit", "A");
     const Component_Link link_am(am, a, m, "A", "M");
-    const QString stop = "The B unit sends the control action \"Stop \"now\"\" in the link: B unit -> A";
+    const QString stop =
+        "The B unit sends the control action \"Stop \"now\"\" in the link: B unit -> A";
 
-    struct Case { const char* label; std::vector<Component_Link> links; QStringList texts; };
+    struct Case {
+        const char* label;
+        std::vector<Component_Link> links;
+        QStringList texts;
+    };
     const Case cases[] = {
         {"B already sends to A", {link_ab}, {stop}},
         {"A sends nothing to B", {link_ba}, {}},
@@ -279,7 +304,8 @@ TEST_F(LinksTest, ReverseLinkConflictText)
     const int ba2 = Fixture::link(b, a);
     Fixture::carry_act(ba2, Fixture::action(b, "Halt", p));
     EXPECT_EQ(DB_Components_Links::select_all_control_actions_in_link({link_ab}),
-              QStringList({stop, "The B unit sends the control action \"Halt\" in the link: B unit -> A"}));
+              QStringList(
+                  {stop, "The B unit sends the control action \"Halt\" in the link: B unit -> A"}));
 }
 
 // ---------------------------------------------------------------------------
@@ -320,16 +346,15 @@ TEST_F(LinksTest, FlowsOfAControllerInTheirFiveGroups)
     RawDb::exec(QString("UPDATE components SET id_stride_dfd = 4 WHERE id = %1").arg(x));
 
     const std::vector<Component_Link_Stride> flows = DB_Components_Links::select_links_stride(x);
-    EXPECT_EQ(flow_lines(flows),
-              QStringList({
-                  "S -> X|kinds 4,1|act |var Temp,Level|-|-|trust 1|dfd 1,4,2",
-                  "Y -> X|kinds 1,1|act |var Y state|-|hlc|trust 0|dfd -,4,2",
-                  "X -> E|kinds 1,7|act |var Ext info|ext|-|trust 0|dfd 4,-,2",
-                  "X -> A|kinds 1,2|act Open|var |-|-|trust 0|dfd 4,-,2",
-                  "X -> E|kinds 1,7|act Notify|var |ext|-|trust 0|dfd 4,-,2",
-                  "X -> E2|kinds 1,7|act Ping|var |ext|-|trust 0|dfd 4,-,2",
-                  "X -> Y|kinds 1,1|act Go|var |-|hlc|trust 0|dfd 4,-,2",
-              }));
+    EXPECT_EQ(flow_lines(flows), QStringList({
+                                     "S -> X|kinds 4,1|act |var Temp,Level|-|-|trust 1|dfd 1,4,2",
+                                     "Y -> X|kinds 1,1|act |var Y state|-|hlc|trust 0|dfd -,4,2",
+                                     "X -> E|kinds 1,7|act |var Ext info|ext|-|trust 0|dfd 4,-,2",
+                                     "X -> A|kinds 1,2|act Open|var |-|-|trust 0|dfd 4,-,2",
+                                     "X -> E|kinds 1,7|act Notify|var |ext|-|trust 0|dfd 4,-,2",
+                                     "X -> E2|kinds 1,7|act Ping|var |ext|-|trust 0|dfd 4,-,2",
+                                     "X -> Y|kinds 1,1|act Go|var |-|hlc|trust 0|dfd 4,-,2",
+                                 }));
     ASSERT_EQ(flows.size(), 7u);
     EXPECT_EQ(flows.at(0).id, sx);
     EXPECT_EQ(flows.at(0).id_component_src, s);
@@ -344,11 +369,17 @@ TEST_F(LinksTest, FlowsOfAControllerInTheirFiveGroups)
 
 TEST_F(LinksTest, ProjectFlowsOnlyOfAnalysedControllers)
 {
-    struct Case { const char* label; bool sender_first; QStringList flows; };
+    struct Case {
+        const char* label;
+        bool sender_first;
+        QStringList flows;
+    };
     const Case cases[] = {
-        {"sender created first", true,
+        {"sender created first",
+         true,
          {"H -> X|var hx", "X -> Y|act Go", "X -> Ext|act Cmd", "X -> Y|var ystate"}},
-        {"receiver created first", false,
+        {"receiver created first",
+         false,
          {"X -> Y|var ystate", "H -> X|var hx", "X -> Y|act Go", "X -> Ext|act Cmd"}},
     };
     for (const Case& c : cases) {
@@ -403,11 +434,14 @@ TEST_F(LinksTest, EmptyLinksArePhysicalOrWarned)
     EXPECT_EQ(DB_Components_Links::select_empty_links(p), "");
     EXPECT_EQ(DB_Components_Links::select_omitted_links(p), QStringList());
 
-    struct Case { int src, dst; bool physical, warned; };
+    struct Case {
+        int src, dst;
+        bool physical, warned;
+    };
     const Case cases[] = {
-        {c1, a, false, true},  {c1, t, false, false}, {c1, c2, false, true},
-        {c1, x, false, true},  {x, c1, false, true},  {a, t, true, false},
-        {s, c1, false, true},  {t, s, true, false},   {t, c1, false, false},
+        {c1, a, false, true}, {c1, t, false, false}, {c1, c2, false, true},
+        {c1, x, false, true}, {x, c1, false, true},  {a, t, true, false},
+        {s, c1, false, true}, {t, s, true, false},   {t, c1, false, false},
     };
     const auto name = [](int id) {
         return RawDb::value("SELECT name FROM components WHERE id = " + n(id));
@@ -421,7 +455,7 @@ TEST_F(LinksTest, EmptyLinksArePhysicalOrWarned)
         if (c.warned)
             warning += "\t" + name(c.src) + " -> " + name(c.dst) + "\n";
     }
-    link(a, t);  // the same ends again: one text
+    link(a, t);                                     // the same ends again: one text
     carry_act(link(c2, a), action(c2, "Open", p));  // carries something: neither
     const int q = project("Other");
     link(component(q, 2, "QA"), component(q, 3, "QT"));

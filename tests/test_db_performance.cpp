@@ -81,11 +81,11 @@ void check_family(const Family<Record>& f)
     EXPECT_EQ(f.update(m1, "changed"), 0);
     f.remove(s1);
     EXPECT_EQ(RawDb::rows(QString("SELECT requirement, id_component, id_resource FROM %1 "
-                                    "WHERE id IN (%2, %3, %4) ORDER BY id")
-                                .arg(f.table)
-                                .arg(m1)
-                                .arg(s1)
-                                .arg(m2)),
+                                  "WHERE id IN (%2, %3, %4) ORDER BY id")
+                              .arg(f.table)
+                              .arg(m1)
+                              .arg(s1)
+                              .arg(m2)),
               (QStringList{QString("changed|%1|3").arg(c), QString("more memory|%1|3").arg(c)}));
 
     // An error while reading the rows reaches the caller.
@@ -124,9 +124,9 @@ TEST(DbPerformance, ResourcesAndFilters)
         resources << QString::number(r.id) + " " + r.name;
         EXPECT_EQ(r.onto_name, "");
     }
-    EXPECT_EQ(resources, (QStringList{"1 Application", "2 Interface I/O", "3 Memory",
-                                      "4 Operating system", "5 Physical link", "6 Processor",
-                                      "7 Storage"}));
+    EXPECT_EQ(resources,
+              (QStringList{"1 Application", "2 Interface I/O", "3 Memory", "4 Operating system",
+                           "5 Physical link", "6 Processor", "7 Storage"}));
     QStringList types;
     for (const Saf_Pef_UCA& t : DB_Saf_Pef_Requirement::load_saf_pef_uca_type())
         types << QString::number(t.id) + " " + t.description;
@@ -139,10 +139,12 @@ TEST(DbPerformance, ResourcesAndFilters)
 
 TEST(DbPerformance, InsertFailuresArePrintedAndGiveNoValue)
 {
-    struct Case { const char* table; std::function<std::optional<int>()> insert; };
+    struct Case {
+        const char* table;
+        std::function<std::optional<int>()> insert;
+    };
     const Case cases[] = {
-        {"bus_requirement",
-         [] { return DB_Bus_Requirement::insert_to_db("R", "", 1, 1, "P"); }},
+        {"bus_requirement", [] { return DB_Bus_Requirement::insert_to_db("R", "", 1, 1, "P"); }},
         {"pef_saf_res_requirement",
          [] { return DB_Saf_Pef_Requirement::insert_to_db("R", 1, DB_ID_MEMORY, 1, 1); }},
         {"pef_sec_res_requirement",
@@ -174,24 +176,24 @@ TEST(DbPerformance, InsertFailuresArePrintedAndGiveNoValue)
 
 TEST(DbPerformance, PerResourceRowsOfTheThreeRequirementKinds)
 {
-    check_family(Family<Pef_Saf_Resource>{
-        "pef_saf_res_requirement", DB_Saf_Pef_Requirement::insert_to_db,
-        DB_Saf_Pef_Requirement::update, DB_Saf_Pef_Requirement::delete_,
-        DB_Saf_Pef_Requirement::select_by_requirement,
-        DB_Saf_Pef_Requirement::select_by_requirement_without_connection,
-        [](const Pef_Saf_Resource& r) { return r.id_saf_requirement; }});
-    check_family(Family<Pef_Sec_Resource>{
-        "pef_sec_res_requirement", DB_Sec_Pef_Requirement::insert_to_db,
-        DB_Sec_Pef_Requirement::update, DB_Sec_Pef_Requirement::delete_,
-        DB_Sec_Pef_Requirement::select_by_requirement,
-        DB_Sec_Pef_Requirement::select_by_requirement_without_connection,
-        [](const Pef_Sec_Resource& r) { return r.id_sec_requirement; }});
-    check_family(Family<Pef_Bus_Resource>{
-        "pef_bus_res_requirement", DB_Bus_Pef_Requirement::insert_to_db,
-        DB_Bus_Pef_Requirement::update, DB_Bus_Pef_Requirement::delete_,
-        DB_Bus_Pef_Requirement::select_by_requirement,
-        DB_Bus_Pef_Requirement::select_by_requirement_without_connection,
-        [](const Pef_Bus_Resource& r) { return r.id_bus_requirement; }});
+    check_family(
+        Family<Pef_Saf_Resource>{"pef_saf_res_requirement", DB_Saf_Pef_Requirement::insert_to_db,
+                                 DB_Saf_Pef_Requirement::update, DB_Saf_Pef_Requirement::delete_,
+                                 DB_Saf_Pef_Requirement::select_by_requirement,
+                                 DB_Saf_Pef_Requirement::select_by_requirement_without_connection,
+                                 [](const Pef_Saf_Resource& r) { return r.id_saf_requirement; }});
+    check_family(
+        Family<Pef_Sec_Resource>{"pef_sec_res_requirement", DB_Sec_Pef_Requirement::insert_to_db,
+                                 DB_Sec_Pef_Requirement::update, DB_Sec_Pef_Requirement::delete_,
+                                 DB_Sec_Pef_Requirement::select_by_requirement,
+                                 DB_Sec_Pef_Requirement::select_by_requirement_without_connection,
+                                 [](const Pef_Sec_Resource& r) { return r.id_sec_requirement; }});
+    check_family(
+        Family<Pef_Bus_Resource>{"pef_bus_res_requirement", DB_Bus_Pef_Requirement::insert_to_db,
+                                 DB_Bus_Pef_Requirement::update, DB_Bus_Pef_Requirement::delete_,
+                                 DB_Bus_Pef_Requirement::select_by_requirement,
+                                 DB_Bus_Pef_Requirement::select_by_requirement_without_connection,
+                                 [](const Pef_Bus_Resource& r) { return r.id_bus_requirement; }});
 }
 
 TEST(DbPerformance, SecurityRequirementsOfAControllerByPriority)
@@ -209,7 +211,12 @@ TEST(DbPerformance, SecurityRequirementsOfAControllerByPriority)
     k.recommend(k.ax, k.x, DB_ID_HIGH);  // about the actuator
     RawDb::exec(QString("DELETE FROM components_links WHERE id = %1").arg(k.doomed));
 
-    struct Case { const char* name; int controller; int priority; std::vector<int> ids; };
+    struct Case {
+        const char* name;
+        int controller;
+        int priority;
+        std::vector<int> ids;
+    };
     const Case cases[] = {
         {"A high", k.a, DB_ID_HIGH, {c_src, c_dst, l_ax, l_ab}},
         {"A low", k.a, DB_ID_LOW, {c_low}},
@@ -262,10 +269,17 @@ TEST(DbPerformance, SecurityRequirementsOfAControllerOnOneResource)
     insert_to_db("x", c_x, DB_ID_MEMORY, k.project, k.a);
 
     using Listed = std::vector<std::pair<int, std::vector<int>>>;
-    struct Case { const char* name; int controller; int resource; Listed expected; };
+    struct Case {
+        const char* name;
+        int controller;
+        int resource;
+        Listed expected;
+    };
     const Case cases[] = {
         // A recommendation made for A as the source of its own flow is kept.
-        {"A memory", k.a, DB_ID_MEMORY,
+        {"A memory",
+         k.a,
+         DB_ID_MEMORY,
          {{c_src, {m1, m2}}, {c_dst, {m3}}, {c_low, {m4}}, {l_ab, {m5}}}},
         {"B memory", k.b, DB_ID_MEMORY, {{l_ab, {m5}}}},
         {"A storage", k.a, DB_ID_STORAGE, {{l_ax, {s1}}}},
@@ -327,23 +341,23 @@ TEST(DbPerformance, BusinessRequirementsAndTheirResourceRows)
 
     using Listed = std::vector<std::pair<int, std::vector<int>>>;
     Listed read;
-    for (const Business& r : DB_Bus_Requirement::load_business_requirement_by_resource(
-             a, p, DB_ID_MEMORY)) {
+    for (const Business& r :
+         DB_Bus_Requirement::load_business_requirement_by_resource(a, p, DB_ID_MEMORY)) {
         std::vector<int> rows;
         for (const Pef_Bus_Resource& row : r.list_res)
             rows.push_back(row.id);
         read.emplace_back(r.id, rows);
     }
     EXPECT_EQ(read, (Listed{{r1, {m1, m2}}, {r3, {m3}}}));
-    EXPECT_TRUE(DB_Bus_Requirement::load_business_requirement_by_resource(a, q, DB_ID_MEMORY)
-                    .empty());
+    EXPECT_TRUE(
+        DB_Bus_Requirement::load_business_requirement_by_resource(a, q, DB_ID_MEMORY).empty());
 
     EXPECT_EQ(DB_Bus_Requirement::update(r1, "Cheaper", "", "faster"), 0);
     DB_Bus_Requirement::delete_(r3);
     EXPECT_EQ(RawDb::rows(QString("SELECT id, requirement, mechanism, performance_req "
-                                    "FROM bus_requirement WHERE id IN (%1, %2)")
-                                .arg(r1)
-                                .arg(r3)),
+                                  "FROM bus_requirement WHERE id IN (%1, %2)")
+                              .arg(r1)
+                              .arg(r3)),
               QStringList{QString("%1|Cheaper||faster").arg(r1)});
     EXPECT_EQ(RawDb::rows("SELECT requirement FROM pef_bus_res_requirement ORDER BY id"),
               (QStringList{"m1", "m2", "s"}));
@@ -400,8 +414,8 @@ TEST(DbPerformance, HostileTextsStoredAndReadUnchanged)
         SCOPED_TRACE(text.left(30).toStdString());
         const int id = *DB_Bus_Requirement::insert_to_db(text, text, a, p, text);
         const int row = *DB_Bus_Pef_Requirement::insert_to_db(text, id, DB_ID_MEMORY, p, a);
-        const auto read = DB_Bus_Requirement::load_business_requirement_by_resource(a, p,
-                                                                                   DB_ID_MEMORY);
+        const auto read =
+            DB_Bus_Requirement::load_business_requirement_by_resource(a, p, DB_ID_MEMORY);
         ASSERT_FALSE(read.empty());
         EXPECT_EQ(read.back().id, id);
         EXPECT_EQ(read.back().requirement, text);

@@ -46,30 +46,44 @@ Listed listed(const std::vector<Record>& records, int Record::*number)
 }
 
 const NumberedModule kGoals{
-    "goals", "goals",
-    [](int p, int n, const QString& t) { return DB_Goals::insert_to_goals(Goal(0, p, n, t, kDate, kEdited)); },
+    "goals",
+    "goals",
+    [](int p, int n, const QString& t) {
+        return DB_Goals::insert_to_goals(Goal(0, p, n, t, kDate, kEdited));
+    },
     [](int id, int p) { DB_Goals::delete_goal(Goal(id, p, 0, "", "", std::nullopt)); },
-    [](int id, const QString& t) { DB_Goals::update_goal(Goal(id, 0, 0, t, "", QString(kEdited))); },
+    [](int id, const QString& t) {
+        DB_Goals::update_goal(Goal(id, 0, 0, t, "", QString(kEdited)));
+    },
     [](int p) { return listed(DB_Goals::select_all_goals_by_project(p), &Goal::id_goal); }};
 
 const NumberedModule kAssumptions{
-    "assumptions", "assumptions",
+    "assumptions",
+    "assumptions",
     [](int p, int n, const QString& t) {
         return DB_Assumptions::insert_to_assumptions(Assumptions(0, p, n, t, kDate, kEdited));
     },
-    [](int id, int p) { DB_Assumptions::delete_assumption(Assumptions(id, p, 0, "", "", std::nullopt)); },
+    [](int id, int p) {
+        DB_Assumptions::delete_assumption(Assumptions(id, p, 0, "", "", std::nullopt));
+    },
     [](int id, const QString& t) {
         DB_Assumptions::update_assumption(Assumptions(id, 0, 0, t, "", QString(kEdited)));
     },
     [](int p) {
-        return listed(DB_Assumptions::select_all_assumptions_by_project(p), &Assumptions::id_assumption);
+        return listed(DB_Assumptions::select_all_assumptions_by_project(p),
+                      &Assumptions::id_assumption);
     }};
 
 const NumberedModule kLosses{
-    "losses", "losses",
-    [](int p, int n, const QString& t) { return DB_Losses::insert_to_losses(Loss(0, p, n, t, kDate, kEdited)); },
+    "losses",
+    "losses",
+    [](int p, int n, const QString& t) {
+        return DB_Losses::insert_to_losses(Loss(0, p, n, t, kDate, kEdited));
+    },
     [](int id, int p) { DB_Losses::delete_loss(Loss(id, p, 0, "", "", std::nullopt)); },
-    [](int id, const QString& t) { DB_Losses::update_loss(Loss(id, 0, 0, t, "", QString(kEdited))); },
+    [](int id, const QString& t) {
+        DB_Losses::update_loss(Loss(id, 0, 0, t, "", QString(kEdited)));
+    },
     [](int p) { return listed(DB_Losses::select_all_losses_by_project(p), &Loss::id_loss); }};
 
 struct PurposeTest : ::testing::Test {
@@ -122,7 +136,8 @@ QStringList hazards_shown(int project)
 QStringList constraints_shown(int project)
 {
     QStringList shown;
-    for (const Safety_Constraint& c : DB_Safety_Constraints::select_all_safety_constraints_by_project(project)) {
+    for (const Safety_Constraint& c :
+         DB_Safety_Constraints::select_all_safety_constraints_by_project(project)) {
         QString line = QString("SSC-%1 %2:").arg(c.id_safety_constraint).arg(c.description);
         for (const Safety_Constraint_Hazard& h : c.list_of_hazards) {
             EXPECT_EQ(h.id_constraint, c.id);
@@ -142,7 +157,8 @@ TEST_F(PurposeTest, ProjectsAreListedByNameInByteOrder)
 {
     RawDb::exec("DELETE FROM projects");
     for (const char* name : {"beta", "alpha", "Beta", "alpha"})
-        DB_Projects::insert_to_projects(Project(0, name, QString("about %1").arg(name), kDate, QString(kEdited)));
+        DB_Projects::insert_to_projects(
+            Project(0, name, QString("about %1").arg(name), kDate, QString(kEdited)));
 
     QStringList listed;
     for (const Project& p : DB_Projects::select_all_projects()) {
@@ -180,14 +196,18 @@ namespace {
 void populate(int p)
 {
     using namespace Fixture;
-    insert("INSERT INTO goals (id_project, id_goal, description, begin_date) VALUES (?, 1, 'g', ?)", {p, kDate});
-    insert("INSERT INTO assumptions (id_project, id_assumption, description, begin_date) VALUES (?, 1, 'a', ?)",
+    insert("INSERT INTO goals (id_project, id_goal, description, begin_date) VALUES (?, 1, 'g', ?)",
+           {p, kDate});
+    insert("INSERT INTO assumptions (id_project, id_assumption, description, begin_date) VALUES "
+           "(?, 1, 'a', ?)",
            {p, kDate});
     const int l = loss(p, 1);
     const int h = hazard(p, 1);
-    insert("INSERT INTO hazards_losses (id_project, id_hazard, id_loss) VALUES (?, ?, ?)", {p, h, l});
+    insert("INSERT INTO hazards_losses (id_project, id_hazard, id_loss) VALUES (?, ?, ?)",
+           {p, h, l});
     const int sc = constraint(p, 1);
-    insert("INSERT INTO safety_constraints_hazards (id_project, id_constraint, id_hazard) VALUES (?, ?, ?)",
+    insert("INSERT INTO safety_constraints_hazards (id_project, id_constraint, id_hazard) VALUES "
+           "(?, ?, ?)",
            {p, sc, h});
 
     const int controller = component(p, 1, "C");
@@ -205,37 +225,73 @@ void populate(int p)
     uca_context(u, v, 1);
     const int rec = recommendation(controller, u, p);
 
-    const int r = insert("INSERT INTO responsibility (description, id_project, id_screen, id_controller) "
-                         "VALUES ('r', ?, 1, ?)", {p, controller});
-    insert("INSERT INTO responsibility_ssc (id_responsibility, id_constraint) VALUES (?, ?)", {r, sc});
-    insert("INSERT INTO project_files (id_project, identification, file_path, creation_date, order_file) "
-           "VALUES (?, 'STPA_2', 'Files\\x.png', '2024', 1)", {p});
-    const int stride = insert("INSERT INTO sec_stride_requirement (title, description, justification, "
-                              "id_priority, id_component, id_link, id_dfd, id_stride, id_project) "
-                              "VALUES ('t', 'd', 'j', 1, ?, ?, 2, 1, ?)", {controller, down, p});
-    insert("INSERT INTO sec_stride_requirement_import (id_link, id_req_imported) VALUES (?, ?)", {down, stride});
-    const int bus = insert("INSERT INTO bus_requirement (requirement, mechanism, id_component, id_project, "
-                           "performance_req) VALUES ('b', 'm', ?, ?, '')", {controller, p});
+    const int r =
+        insert("INSERT INTO responsibility (description, id_project, id_screen, id_controller) "
+               "VALUES ('r', ?, 1, ?)",
+               {p, controller});
+    insert("INSERT INTO responsibility_ssc (id_responsibility, id_constraint) VALUES (?, ?)",
+           {r, sc});
+    insert("INSERT INTO project_files (id_project, identification, file_path, creation_date, "
+           "order_file) "
+           "VALUES (?, 'STPA_2', 'Files\\x.png', '2024', 1)",
+           {p});
+    const int stride =
+        insert("INSERT INTO sec_stride_requirement (title, description, justification, "
+               "id_priority, id_component, id_link, id_dfd, id_stride, id_project) "
+               "VALUES ('t', 'd', 'j', 1, ?, ?, 2, 1, ?)",
+               {controller, down, p});
+    insert("INSERT INTO sec_stride_requirement_import (id_link, id_req_imported) VALUES (?, ?)",
+           {down, stride});
+    const int bus =
+        insert("INSERT INTO bus_requirement (requirement, mechanism, id_component, id_project, "
+               "performance_req) VALUES ('b', 'm', ?, ?, '')",
+               {controller, p});
     insert("INSERT INTO pef_res_requirement (requirement, id_component, id_resource, id_project) "
-           "VALUES ('q', ?, 1, ?)", {controller, p});
-    insert("INSERT INTO pef_saf_res_requirement (requirement, id_saf_requirement, id_component, id_resource, "
-           "id_project) VALUES ('q', ?, ?, 1, ?)", {rec, controller, p});
-    insert("INSERT INTO pef_sec_res_requirement (requirement, id_sec_requirement, id_component, id_resource, "
-           "id_project) VALUES ('q', ?, ?, 1, ?)", {stride, controller, p});
-    insert("INSERT INTO pef_bus_res_requirement (requirement, id_bus_requirement, id_component, id_resource, "
-           "id_project) VALUES ('q', ?, ?, 1, ?)", {bus, controller, p});
+           "VALUES ('q', ?, 1, ?)",
+           {controller, p});
+    insert("INSERT INTO pef_saf_res_requirement (requirement, id_saf_requirement, id_component, "
+           "id_resource, "
+           "id_project) VALUES ('q', ?, ?, 1, ?)",
+           {rec, controller, p});
+    insert("INSERT INTO pef_sec_res_requirement (requirement, id_sec_requirement, id_component, "
+           "id_resource, "
+           "id_project) VALUES ('q', ?, ?, 1, ?)",
+           {stride, controller, p});
+    insert("INSERT INTO pef_bus_res_requirement (requirement, id_bus_requirement, id_component, "
+           "id_resource, "
+           "id_project) VALUES ('q', ?, ?, 1, ?)",
+           {bus, controller, p});
 }
 
-const QStringList kEmptiedByDelete = {
-    "projects", "goals", "assumptions", "losses", "hazards", "hazards_losses", "safety_constraints",
-    "safety_constraints_hazards", "components", "variables", "variables_values", "components_links",
-    "components_links_var", "actions_component", "saf_uca", "saf_uca_hazard", "saf_uca_context",
-    "saf_loss_scenario_req"};
+const QStringList kEmptiedByDelete = {"projects",
+                                      "goals",
+                                      "assumptions",
+                                      "losses",
+                                      "hazards",
+                                      "hazards_losses",
+                                      "safety_constraints",
+                                      "safety_constraints_hazards",
+                                      "components",
+                                      "variables",
+                                      "variables_values",
+                                      "components_links",
+                                      "components_links_var",
+                                      "actions_component",
+                                      "saf_uca",
+                                      "saf_uca_hazard",
+                                      "saf_uca_context",
+                                      "saf_loss_scenario_req"};
 
-const QStringList kLeftByDelete = {
-    "responsibility", "responsibility_ssc", "project_files", "sec_stride_requirement",
-    "sec_stride_requirement_import", "bus_requirement", "pef_res_requirement",
-    "pef_saf_res_requirement", "pef_sec_res_requirement", "pef_bus_res_requirement"};
+const QStringList kLeftByDelete = {"responsibility",
+                                   "responsibility_ssc",
+                                   "project_files",
+                                   "sec_stride_requirement",
+                                   "sec_stride_requirement_import",
+                                   "bus_requirement",
+                                   "pef_res_requirement",
+                                   "pef_saf_res_requirement",
+                                   "pef_sec_res_requirement",
+                                   "pef_bus_res_requirement"};
 
 std::map<QString, QStringList> rows_of(const QStringList& tables)
 {
@@ -253,7 +309,9 @@ TEST_F(PurposeTest, ProjectDeleteEmptiesItsTablesAndLeavesTheRest)
     RawDb::exec(QString("DELETE FROM projects WHERE id = %1").arg(project));
     populate(other);
     const auto only_other = rows_of(kEmptiedByDelete);
-    RawDb::exec(QString("INSERT INTO projects (id, name, begin_date) VALUES (%1, 'P', '%2')").arg(project).arg(kDate));
+    RawDb::exec(QString("INSERT INTO projects (id, name, begin_date) VALUES (%1, 'P', '%2')")
+                    .arg(project)
+                    .arg(kDate));
     populate(project);
     const auto before_emptied = rows_of(kEmptiedByDelete);
     const auto before_left = rows_of(kLeftByDelete);
@@ -263,7 +321,8 @@ TEST_F(PurposeTest, ProjectDeleteEmptiesItsTablesAndLeavesTheRest)
     const auto after_emptied = rows_of(kEmptiedByDelete);
     for (const QString& table : kEmptiedByDelete) {
         SCOPED_TRACE(table.toStdString());
-        ASSERT_GT(before_emptied.at(table).size(), only_other.at(table).size()) << "fixture holds no row here";
+        ASSERT_GT(before_emptied.at(table).size(), only_other.at(table).size())
+            << "fixture holds no row here";
         EXPECT_EQ(after_emptied.at(table), only_other.at(table));
     }
     const auto after_left = rows_of(kLeftByDelete);
@@ -342,8 +401,9 @@ TEST_F(PurposeTest, UpdateChangesTextAndEditedDateOnly)
             << "the insert writes no edited date";
 
         m->update(id, "new");
-        EXPECT_EQ(RawDb::rows(row),
-                  QStringList(QString("%1|%2|1|new|%3|%4").arg(id).arg(project).arg(kDate, kEdited)));
+        EXPECT_EQ(
+            RawDb::rows(row),
+            QStringList(QString("%1|%2|1|new|%3|%4").arg(id).arg(project).arg(kDate, kEdited)));
         m->remove(id, project);
     }
 }
@@ -358,7 +418,8 @@ TEST_F(PurposeTest, HazardLinksShowTheLossesCurrentNumbers)
     const int l3 = kLosses.insert(project, 3, "l3");
     const int h = add_hazard(project, "h", {l3, l1});
 
-    EXPECT_EQ(RawDb::rows(QString("SELECT id_project, id_hazard, id_loss FROM hazards_losses ORDER BY id")),
+    EXPECT_EQ(RawDb::rows(
+                  QString("SELECT id_project, id_hazard, id_loss FROM hazards_losses ORDER BY id")),
               QStringList({QString("%1|%2|%3").arg(project).arg(h).arg(l3),
                            QString("%1|%2|%3").arg(project).arg(h).arg(l1)}))
         << "links take the new hazard's row id";
@@ -368,7 +429,8 @@ TEST_F(PurposeTest, HazardLinksShowTheLossesCurrentNumbers)
     EXPECT_EQ(hazards_shown(project), QStringList({"H-1 h: L-2"}));
     EXPECT_EQ(RawDb::value("SELECT count(*) FROM hazards_losses"), "2") << "the link to l1 stays";
 
-    Hazard edited(h, project, 1, "h edited", kDate, QString(kEdited), 0, {Hazard_Loss(0, project, h, l2)});
+    Hazard edited(h, project, 1, "h edited", kDate, QString(kEdited), 0,
+                  {Hazard_Loss(0, project, h, l2)});
     DB_Hazards::update_hazard(edited);
     EXPECT_EQ(hazards_shown(project), QStringList({"H-1 h edited: L-1"}));
     EXPECT_EQ(RawDb::value("SELECT count(*) FROM hazards_losses"), "1");
@@ -386,20 +448,26 @@ TEST_F(PurposeTest, HazardDeleteRenumbersAndConstraintsFollow)
     add_hazard(project, "second", {l}, 0);
     const int h3 = add_hazard(project, "third", {}, 7);
     add_hazard(other, "elsewhere", {}, 4);
-    EXPECT_EQ(hazards_shown(project), QStringList({"H-1 first: L-1", "H-2 second: L-1", "H-3 third:"}));
+    EXPECT_EQ(hazards_shown(project),
+              QStringList({"H-1 first: L-1", "H-2 second: L-1", "H-3 third:"}));
 
     add_constraint(project, "both", {h1, h3}, 1);
     add_constraint(project, "only first", {h1}, 2);
-    EXPECT_EQ(constraints_shown(project), QStringList({"SSC-1 both: H-1 H-3", "SSC-2 only first: H-1"}));
+    EXPECT_EQ(constraints_shown(project),
+              QStringList({"SSC-1 both: H-1 H-3", "SSC-2 only first: H-1"}));
 
     DB_Hazards::delete_hazard(Hazard(h1, project, 1, "", "", std::nullopt));
     EXPECT_EQ(hazards_shown(project), QStringList({"H-1 second: L-1", "H-2 third:"}));
     EXPECT_EQ(constraints_shown(project), QStringList({"SSC-1 both: H-2", "SSC-2 only first:"}));
     EXPECT_EQ(hazards_shown(other), QStringList({"H-1 elsewhere:"}))
         << "the other project is renumbered only by its own inserts";
-    EXPECT_EQ(RawDb::value(QString("SELECT count(*) FROM hazards_losses WHERE id_hazard = %1").arg(h1)), "0");
-    EXPECT_EQ(RawDb::value(QString("SELECT count(*) FROM safety_constraints_hazards WHERE id_hazard = %1").arg(h1)),
-              "2")
+    EXPECT_EQ(
+        RawDb::value(QString("SELECT count(*) FROM hazards_losses WHERE id_hazard = %1").arg(h1)),
+        "0");
+    EXPECT_EQ(
+        RawDb::value(QString("SELECT count(*) FROM safety_constraints_hazards WHERE id_hazard = %1")
+                         .arg(h1)),
+        "2")
         << "constraint links to a deleted hazard stay";
 }
 
@@ -409,13 +477,17 @@ TEST_F(PurposeTest, ConstraintsKeepTheCallersNumberUntilADelete)
     const int first = add_constraint(project, "first", {h}, 5);
     add_constraint(project, "second", {h}, 5);
     add_constraint(project, "third", {}, 2);
-    EXPECT_EQ(constraints_shown(project), QStringList({"SSC-2 third:", "SSC-5 first: H-1", "SSC-5 second: H-1"}));
+    EXPECT_EQ(constraints_shown(project),
+              QStringList({"SSC-2 third:", "SSC-5 first: H-1", "SSC-5 second: H-1"}));
 
-    DB_Safety_Constraints::delete_safety_constraints(Safety_Constraint(first, project, 5, "", "", std::nullopt));
+    DB_Safety_Constraints::delete_safety_constraints(
+        Safety_Constraint(first, project, 5, "", "", std::nullopt));
     EXPECT_EQ(constraints_shown(project), QStringList({"SSC-1 second: H-1", "SSC-2 third:"}));
-    EXPECT_EQ(RawDb::value(QString("SELECT count(*) FROM safety_constraints_hazards WHERE id_constraint = %1")
-                                 .arg(first)),
-              "0");
+    EXPECT_EQ(
+        RawDb::value(
+            QString("SELECT count(*) FROM safety_constraints_hazards WHERE id_constraint = %1")
+                .arg(first)),
+        "0");
 }
 
 TEST_F(PurposeTest, ConstraintUpdateReplacesItsLinks)
@@ -425,7 +497,8 @@ TEST_F(PurposeTest, ConstraintUpdateReplacesItsLinks)
     const int c = add_constraint(project, "c", {h1}, 1);
     const int untouched = add_constraint(project, "d", {h1}, 2);
 
-    Safety_Constraint edited(c, project, 1, "c edited", kDate, QString(kEdited), {constraint_link(project, h2)});
+    Safety_Constraint edited(c, project, 1, "c edited", kDate, QString(kEdited),
+                             {constraint_link(project, h2)});
     edited.list_of_hazards[0].id_constraint = c;
     DB_Safety_Constraints::update_safety_constraints(edited);
     EXPECT_EQ(constraints_shown(project), QStringList({"SSC-1 c edited: H-2", "SSC-2 d: H-1"}));
@@ -435,7 +508,9 @@ TEST_F(PurposeTest, ConstraintUpdateReplacesItsLinks)
     EXPECT_EQ(constraints_shown(project), QStringList({"SSC-1 c edited:", "SSC-2 d: H-1"}));
     EXPECT_EQ(RawDb::rows("SELECT id_constraint FROM safety_constraints_hazards"),
               QStringList(QString::number(untouched)));
-    EXPECT_EQ(RawDb::value(QString("SELECT edited_date FROM safety_constraints WHERE id = %1").arg(c)), kEdited);
+    EXPECT_EQ(
+        RawDb::value(QString("SELECT edited_date FROM safety_constraints WHERE id = %1").arg(c)),
+        kEdited);
 }
 
 // Rows left behind by deletes must never attach to a row inserted later.
@@ -488,26 +563,32 @@ TEST_F(PurposeTest, CompoundWritesAreAllOrNothing)
         std::function<void()> write;
     };
     const Case cases[] = {
-        {"loss insert, renumbering fails",
-         "BEFORE UPDATE OF id_loss ON losses", [&] { kLosses.insert(project, 2, "new"); }},
-        {"loss delete, renumbering fails",
-         "BEFORE UPDATE OF id_loss ON losses", [&] { kLosses.remove(l, project); }},
-        {"hazard insert, a link fails",
-         "BEFORE INSERT ON hazards_losses", [&] { add_hazard(project, "new", {l}); }},
-        {"hazard update, a link fails",
-         "BEFORE INSERT ON hazards_losses",
-         [&] { DB_Hazards::update_hazard(Hazard(h, project, 1, "x", "", std::nullopt, 0, {Hazard_Loss(0, project, h, l)})); }},
-        {"constraint insert, a link fails",
-         "BEFORE INSERT ON safety_constraints_hazards", [&] { add_constraint(project, "new", {h}, 2); }},
+        {"loss insert, renumbering fails", "BEFORE UPDATE OF id_loss ON losses",
+         [&] { kLosses.insert(project, 2, "new"); }},
+        {"loss delete, renumbering fails", "BEFORE UPDATE OF id_loss ON losses",
+         [&] { kLosses.remove(l, project); }},
+        {"hazard insert, a link fails", "BEFORE INSERT ON hazards_losses",
+         [&] { add_hazard(project, "new", {l}); }},
+        {"hazard update, a link fails", "BEFORE INSERT ON hazards_losses",
+         [&] {
+             DB_Hazards::update_hazard(
+                 Hazard(h, project, 1, "x", "", std::nullopt, 0, {Hazard_Loss(0, project, h, l)}));
+         }},
+        {"constraint insert, a link fails", "BEFORE INSERT ON safety_constraints_hazards",
+         [&] { add_constraint(project, "new", {h}, 2); }},
         {"constraint delete, removing its links fails",
          "BEFORE DELETE ON safety_constraints_hazards",
-         [&] { DB_Safety_Constraints::delete_safety_constraints(Safety_Constraint(c, project, 1, "", "", std::nullopt)); }},
-        {"project delete, a late step fails",
-         "BEFORE DELETE ON safety_constraints", [&] { DB_Projects::delete_(project); }},
+         [&] {
+             DB_Safety_Constraints::delete_safety_constraints(
+                 Safety_Constraint(c, project, 1, "", "", std::nullopt));
+         }},
+        {"project delete, a late step fails", "BEFORE DELETE ON safety_constraints",
+         [&] { DB_Projects::delete_(project); }},
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.name);
-        RawDb::exec(QString("CREATE TRIGGER fail %1 BEGIN SELECT RAISE(ABORT, 'injected'); END").arg(cs.trigger));
+        RawDb::exec(QString("CREATE TRIGGER fail %1 BEGIN SELECT RAISE(ABORT, 'injected'); END")
+                        .arg(cs.trigger));
         const QStringList before = RawDb::dump();
         EXPECT_THROW(cs.write(), DB::Error);
         EXPECT_EQ(RawDb::dump(), before);
@@ -545,7 +626,9 @@ TEST_F(PurposeTest, HostileTextsAreStoredAndReadBackUnchanged)
         add_hazard(p, text, {});
         EXPECT_EQ(DB_Hazards::select_all_hazards_by_project(p).at(0).description, text);
         add_constraint(p, text, {}, 1);
-        EXPECT_EQ(DB_Safety_Constraints::select_all_safety_constraints_by_project(p).at(0).description, text);
+        EXPECT_EQ(
+            DB_Safety_Constraints::select_all_safety_constraints_by_project(p).at(0).description,
+            text);
     }
     EXPECT_TRUE(RawDb::tables().contains("projects"));
 }

@@ -45,7 +45,11 @@ int uca(int controller, int type)
 
 TEST(DbRecommendations, CauseAndRecommendationAreStoredWhiteSpaceCollapsed)
 {
-    struct Case { const char* name; QString typed; QString stored; };
+    struct Case {
+        const char* name;
+        QString typed;
+        QString stored;
+    };
     const Case cases[] = {
         {"three indented lines", "  first line\n    second\tline\r\n\t  third  ",
          "first line second line third"},
@@ -69,8 +73,8 @@ TEST(DbRecommendations, CauseAndRecommendationAreStoredWhiteSpaceCollapsed)
         const int id =
             DB_Loss_Scenario_Req::insert(record(c, id_uca, project, c, c, c, k.typed, k.typed));
         ASSERT_GT(id, 0);
-        const auto read = DB_Loss_Scenario_Req::select_all_requirements_by_project_uca(project,
-                                                                                       id_uca);
+        const auto read =
+            DB_Loss_Scenario_Req::select_all_requirements_by_project_uca(project, id_uca);
         ASSERT_FALSE(read.empty());
         EXPECT_EQ(read.back().id, id);
         EXPECT_EQ(read.back().cause, k.stored);
@@ -79,8 +83,8 @@ TEST(DbRecommendations, CauseAndRecommendationAreStoredWhiteSpaceCollapsed)
         // The update collapses the same way.
         DB_Loss_Scenario_Req::update(id, "x " + k.typed, k.typed + " y", "", "");
         EXPECT_EQ(RawDb::rows(QString("SELECT cause, requirement FROM saf_loss_scenario_req "
-                                        "WHERE id = %1")
-                                    .arg(id)),
+                                      "WHERE id = %1")
+                                  .arg(id)),
                   QStringList{(k.stored.isEmpty() ? "x" : "x " + k.stored) + "|" +
                               (k.stored.isEmpty() ? "y" : k.stored + " y")});
     }
@@ -112,10 +116,10 @@ TEST(DbRecommendations, MechanismClassificationAndPerformanceTextsStayAsPassed)
     const int c = Fixture::component(project, Constant::DB_ID_CONTROLLER, "Ctrl");
     const int id_uca = uca(c, 4);
     const QString mechanism = "  line one\n\tline two  ";
-    const int id = DB_Loss_Scenario_Req::insert(record(c, id_uca, project, c, c, c, "R", "C",
-                                                       mechanism, "Control path"));
+    const int id = DB_Loss_Scenario_Req::insert(
+        record(c, id_uca, project, c, c, c, "R", "C", mechanism, "Control path"));
     EXPECT_EQ(RawDb::rows("SELECT mechanism, classification, performance_req, id_priority "
-                            "FROM saf_loss_scenario_req"),
+                          "FROM saf_loss_scenario_req"),
               QStringList{mechanism + "|Control path||1"});
 
     EXPECT_EQ(DB_Loss_Scenario_Req::update(id, "C", "R", "m\n m", "  perf\n req "), 0);
@@ -145,17 +149,21 @@ TEST(DbRecommendations, ReadsJoinFilterAndKeepCreationOrder)
     const int r1 =
         insert(record(c, np, p, c, c, a, "R1", "C1", "M1", "Unsafe controller behavior"));
     const int r2 = insert(record(c, ptl, p, s, a, s));
-    const int r3 = insert(record(c, np, p, c, e, c));  // external source
-    const int r4 = insert(record(c, np, p, e, c, a));  // external cause only
-    const int r5 = insert(record(c, np, p, c, c, x));  // destination deleted below
-    const int r6 = insert(record(c, np, q, c, c, a));  // other project
+    const int r3 = insert(record(c, np, p, c, e, c));    // external source
+    const int r4 = insert(record(c, np, p, e, c, a));    // external cause only
+    const int r5 = insert(record(c, np, p, c, c, x));    // destination deleted below
+    const int r6 = insert(record(c, np, q, c, c, a));    // other project
     const int r7 = insert(record(c, lost, p, c, c, a));  // its UCA deleted below
     const int r8 = insert(record(c2, ptl, p, c2, c2, a));
     RawDb::exec(QString("DELETE FROM components WHERE id = %1").arg(x));
     RawDb::exec(QString("DELETE FROM saf_uca WHERE id = %1").arg(lost));
 
     using namespace DB_Loss_Scenario_Req;
-    struct Case { const char* name; std::vector<Loss_Scenario_Req> read; std::vector<int> ids; };
+    struct Case {
+        const char* name;
+        std::vector<Loss_Scenario_Req> read;
+        std::vector<int> ids;
+    };
     const Case cases[] = {
         {"project and UCA", select_all_requirements_by_project_uca(p, np), {r1, r3, r4}},
         {"controller, type 4", select_requirements_by_controller_uca(c, 4), {r1, r3, r4, r6}},
@@ -217,7 +225,11 @@ TEST(DbRecommendations, PerResourceReadAttachesOnlyThatResourcesRows)
     insert_to_db("orphan", r4, DB_ID_STORAGE, p, 999);
 
     using Listed = std::vector<std::pair<int, std::vector<int>>>;  // recommendation, its rows
-    struct Case { const char* name; int resource; Listed expected; };
+    struct Case {
+        const char* name;
+        int resource;
+        Listed expected;
+    };
     const Case cases[] = {
         {"memory", DB_ID_MEMORY, {{r1, {m1, m2}}, {r2, {m3}}}},
         {"processor", DB_ID_PROCESSOR, {{r1, {pr}}}},
@@ -237,8 +249,8 @@ TEST(DbRecommendations, PerResourceReadAttachesOnlyThatResourcesRows)
         EXPECT_EQ(read, k.expected);
     }
 
-    const auto memory = DB_Loss_Scenario_Req::select_requirements_by_controller_resource(
-        c, DB_ID_MEMORY);
+    const auto memory =
+        DB_Loss_Scenario_Req::select_requirements_by_controller_resource(c, DB_ID_MEMORY);
     const Pef_Saf_Resource& row = memory.at(0).list_res.at(1);
     EXPECT_EQ(row.requirement, "more memory");
     EXPECT_EQ(row.id_saf_requirement, r1);
@@ -290,8 +302,8 @@ TEST(DbRecommendations, HostileTextsStoredAndReadUnchanged)
     };
     for (const QString& text : texts) {
         SCOPED_TRACE(text.left(30).toStdString());
-        const int id = DB_Loss_Scenario_Req::insert(record(c, np, p, c, c, c, text, text, text,
-                                                           text));
+        const int id =
+            DB_Loss_Scenario_Req::insert(record(c, np, p, c, c, c, text, text, text, text));
         const auto read = DB_Loss_Scenario_Req::select_all_requirements_by_project_uca(p, np);
         ASSERT_FALSE(read.empty());
         const Loss_Scenario_Req& r = read.back();

@@ -45,9 +45,9 @@ std::vector<int> ids_of(const std::vector<Stride_Requirement>& list)
 void add_import(int link, int requirement)
 {
     RawDb::exec(QString("INSERT INTO sec_stride_requirement_import (id_link, id_req_imported) "
-                          "VALUES (%1, %2)")
-                      .arg(link)
-                      .arg(requirement));
+                        "VALUES (%1, %2)")
+                    .arg(link)
+                    .arg(requirement));
 }
 
 }  // namespace
@@ -75,9 +75,9 @@ TEST(DbSecurity, RecommendationsOfALinkComponentsFirstThenTheLinksOwnByCategory)
     const int s3 = recommend(f, f.ab, f.b, DB_ID_ELEVATION_OF_PRIVILEGE);
     const int s4 = recommend(f, f.ab, f.b, DB_ID_TAMPERING, DB_ID_LOW);
     const int s5 = recommend(f, f.ab, -1, DB_ID_REPUDIATION);
-    recommend(f, f.ba, f.a, DB_ID_SPOOFING);       // another link
-    recommend(f, f.ab, gone, DB_ID_SPOOFING);      // its component is deleted below
-    recommend(f, f.ab, -1, DB_ID_SPOOFING, 9);     // no such priority
+    recommend(f, f.ba, f.a, DB_ID_SPOOFING);    // another link
+    recommend(f, f.ab, gone, DB_ID_SPOOFING);   // its component is deleted below
+    recommend(f, f.ab, -1, DB_ID_SPOOFING, 9);  // no such priority
     RawDb::exec(QString("DELETE FROM components WHERE id = %1").arg(gone));
 
     const auto read = DB_Sec_Stride_Requirement::select_by_id_link(f.ab);
@@ -110,8 +110,8 @@ TEST(DbSecurity, RecommendationsOfALinkComponentsFirstThenTheLinksOwnByCategory)
     EXPECT_EQ(own.name_dfd, "Data flow");
     EXPECT_FALSE(own.is_component);
     EXPECT_EQ(RawDb::value(QString("SELECT ifnull(id_component, '<null>') "
-                                     "FROM sec_stride_requirement WHERE id = %1")
-                                 .arg(s2)),
+                                   "FROM sec_stride_requirement WHERE id = %1")
+                               .arg(s2)),
               "<null>");
 
     // Once an end of the link is gone, the link's own recommendations stay
@@ -124,7 +124,11 @@ TEST(DbSecurity, RecommendationsOfALinkComponentsFirstThenTheLinksOwnByCategory)
 
 TEST(DbSecurity, StoredControlTextIsSplitIntoSelectedControls)
 {
-    struct Case { const char* name; QString control; QStringList names; };
+    struct Case {
+        const char* name;
+        QString control;
+        QStringList names;
+    };
     const Case cases[] = {
         {"empty", "", {}},
         {"one character", "A", {}},
@@ -165,13 +169,13 @@ TEST(DbSecurity, UpdateStoresTheEditedColumnsOnly)
     EXPECT_EQ(DB_Sec_Stride_Requirement::update(id, "T2", "D2", "J2", "M2", Constant::DB_ID_LOW, "",
                                                 "fast"),
               0);
-    EXPECT_EQ(RawDb::rows(QString("SELECT title, description, justification, mechanism, "
-                                    "id_priority, ifnull(id_component, '<null>'), id_link, id_dfd, "
-                                    "id_stride, id_project, control, performance_req "
-                                    "FROM sec_stride_requirement WHERE id = %1")
-                                .arg(id)),
-              QStringList{
-                  QString("T2|D2|J2|M2|3|<null>|%1|2|2|%2||fast").arg(f.ab).arg(f.project)});
+    EXPECT_EQ(
+        RawDb::rows(QString("SELECT title, description, justification, mechanism, "
+                            "id_priority, ifnull(id_component, '<null>'), id_link, id_dfd, "
+                            "id_stride, id_project, control, performance_req "
+                            "FROM sec_stride_requirement WHERE id = %1")
+                        .arg(id)),
+        QStringList{QString("T2|D2|J2|M2|3|<null>|%1|2|2|%2||fast").arg(f.ab).arg(f.project)});
     const auto read = DB_Sec_Stride_Requirement::select_by_id_link(f.ab);
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read.at(0).name_priority, "Low");
@@ -194,8 +198,7 @@ TEST(DbSecurity, DeleteTakesImportAndResourceRowsOfTheRecommendation)
     DB_Sec_Stride_Requirement::delete_(gone);
     EXPECT_EQ(RawDb::rows("SELECT id FROM sec_stride_requirement"),
               QStringList{QString::number(kept)});
-    EXPECT_EQ(RawDb::rows("SELECT requirement FROM pef_sec_res_requirement"),
-              QStringList{"kept"});
+    EXPECT_EQ(RawDb::rows("SELECT requirement FROM pef_sec_res_requirement"), QStringList{"kept"});
     EXPECT_EQ(RawDb::rows("SELECT id_link, id_req_imported FROM sec_stride_requirement_import"),
               QStringList{QString("%1|%2").arg(f.ab).arg(kept)});
 }

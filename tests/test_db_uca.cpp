@@ -63,8 +63,8 @@ std::vector<Var_Name_Val> cell(const Pairs& pairs)
 int rule_uca(const Structure& s, const std::vector<Var_Values_Aux>& context,
              int type = Constant::DB_ID_UT_NP, int action = 0)
 {
-    return DB_UCA::insert(s.controller, type, action ? action : s.action, context,
-                          hazards({s.h1}), Constant::UCA_RULE, true);
+    return DB_UCA::insert(s.controller, type, action ? action : s.action, context, hazards({s.h1}),
+                          Constant::UCA_RULE, true);
 }
 
 int cell_uca(int controller, int action, bool hazardous)
@@ -87,11 +87,12 @@ QStringList rows_of_uca(int id)
     QStringList rows;
     const QString n = QString::number(id);
     rows << RawDb::rows("SELECT id_controller, id_uca_type, id_control_action, order_analysis, "
-                          "uca_origin, is_hazardous, ifnull(description, '<null>') "
-                          "FROM saf_uca WHERE id = " + n);
+                        "uca_origin, is_hazardous, ifnull(description, '<null>') "
+                        "FROM saf_uca WHERE id = " +
+                        n);
     for (const QString& row :
          RawDb::rows("SELECT id_variable, id_value FROM saf_uca_context WHERE id_uca = " + n +
-                       " ORDER BY id"))
+                     " ORDER BY id"))
         rows << "context " + row;
     for (const QString& row :
          RawDb::rows("SELECT id_hazard FROM saf_uca_hazard WHERE id_uca = " + n + " ORDER BY id"))
@@ -119,8 +120,8 @@ TEST(DbUca, InsertsStoreTheUcaWithItsContextAndHazardRows)
          [&](const Structure& s) {
              return QStringList{n(s.controller) + "|3|" + n(s.action) + "|0|rule|1|<null>",
                                 "context " + n(s.speed) + "|" + n(s.high),
-                                "context " + n(s.door) + "|" + n(s.closed),
-                                "hazard " + n(s.h2), "hazard " + n(s.h1)};
+                                "context " + n(s.door) + "|" + n(s.closed), "hazard " + n(s.h2),
+                                "hazard " + n(s.h1)};
          }},
         {"rule entry holding two values",
          [](const Structure& s) {
@@ -168,8 +169,8 @@ TEST(DbUca, InsertThatFailsHalfWayStoresNothing)
     DatabaseWorkdir dir;
     const Structure s;
     RawDb::exec("CREATE TRIGGER fail BEFORE INSERT ON saf_uca_hazard "
-                  "WHEN new.id_hazard = " + QString::number(s.h2) +
-                  " BEGIN SELECT RAISE(ABORT, 'injected'); END");
+                "WHEN new.id_hazard = " +
+                QString::number(s.h2) + " BEGIN SELECT RAISE(ABORT, 'injected'); END");
     const QStringList before = RawDb::dump();
     EXPECT_THROW(DB_UCA::insert(s.controller, 4, s.action, {entry(s.speed, {s.high})},
                                 hazards({s.h1, s.h2}), Constant::UCA_RULE, true),
@@ -252,7 +253,11 @@ TEST(DbUca, FilteredReadsByOriginAndFlag)
     const int r3 = rule_uca(s, {}, Constant::DB_ID_UT_NP, other_action);
     cell_uca(other_controller, heater_action, true);
 
-    struct Case { const char* origin; bool flag; std::vector<int> by_action, by_controller; };
+    struct Case {
+        const char* origin;
+        bool flag;
+        std::vector<int> by_action, by_controller;
+    };
     const Case cases[] = {
         {"rule", true, {r1, r2}, {r1, r2, r3}},
         {"cell", true, {c1}, {c1}},
@@ -264,18 +269,18 @@ TEST(DbUca, FilteredReadsByOriginAndFlag)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.origin) + (c.flag ? " hazardous" : " not hazardous"));
         EXPECT_EQ(ids_of(DB_UCA::select_all_saf_uca_by_control_action_filtering(s.action, c.origin,
-                                                                               c.flag)),
+                                                                                c.flag)),
                   c.by_action);
-        EXPECT_EQ(ids_of(DB_UCA::select_all_saf_uca_by_controller_filtering(s.controller,
-                                                                           c.origin, c.flag)),
+        EXPECT_EQ(ids_of(DB_UCA::select_all_saf_uca_by_controller_filtering(s.controller, c.origin,
+                                                                            c.flag)),
                   c.by_controller);
     }
 
     // A UCA whose control action is gone drops out of both reads.
     RawDb::exec("DELETE FROM actions_component WHERE id = " + QString::number(other_action));
-    EXPECT_EQ(ids_of(DB_UCA::select_all_saf_uca_by_controller_filtering(s.controller, "rule",
-                                                                       true)),
-              (std::vector<int>{r1, r2}));
+    EXPECT_EQ(
+        ids_of(DB_UCA::select_all_saf_uca_by_controller_filtering(s.controller, "rule", true)),
+        (std::vector<int>{r1, r2}));
 }
 
 TEST(DbUca, ReadRecordCarriesNamesContextAndCurrentHazards)
@@ -320,8 +325,8 @@ TEST(DbUca, ReadRecordCarriesNamesContextAndCurrentHazards)
     EXPECT_EQ(uca.hazard_list.at(1).id_hazard, s.h1);
     EXPECT_EQ(uca.hazard_list.at(1).hazard_order, 11);
 
-    const auto nh = DB_UCA::select_all_saf_uca_by_control_action_filtering(
-        s.action, Constant::UCA_RULE, false);
+    const auto nh =
+        DB_UCA::select_all_saf_uca_by_control_action_filtering(s.action, Constant::UCA_RULE, false);
     EXPECT_TRUE(nh.empty());
     const int cell = cell_uca(s.controller, s.action, false);
     const auto cells =
@@ -382,18 +387,17 @@ TEST(DbUca, DeleteRemovesDependantRowsAndTheIdComesBack)
     const int rec1 = recommendation(gone);
     const int rec2 = recommendation(gone);
     RawDb::exec(QString("INSERT INTO pef_saf_res_requirement (requirement, id_saf_requirement, "
-                          "id_component, id_resource, id_project) VALUES ('r', %1, 1, 3, 1), "
-                          "('r', %2, 1, 3, 1)")
-                      .arg(rec1)
-                      .arg(rec2));
+                        "id_component, id_resource, id_project) VALUES ('r', %1, 1, 3, 1), "
+                        "('r', %2, 1, 3, 1)")
+                    .arg(rec1)
+                    .arg(rec2));
     const QStringList kept_rows = rows_of_uca(kept);
 
     DB_UCA::delete_(gone);
 
     const QString g = QString::number(gone);
     for (const char* table : {"saf_uca_context", "saf_uca_hazard", "saf_loss_scenario_req"})
-        EXPECT_EQ(RawDb::value(QString("SELECT count(*) FROM %1 WHERE id_uca = %2")
-                                     .arg(table, g)),
+        EXPECT_EQ(RawDb::value(QString("SELECT count(*) FROM %1 WHERE id_uca = %2").arg(table, g)),
                   "0")
             << table;
     EXPECT_EQ(RawDb::value("SELECT count(*) FROM saf_uca WHERE id = " + g), "0");
@@ -421,7 +425,7 @@ TEST(DbUca, DeleteByControlActionIsOneTransaction)
     EXPECT_EQ(DB_UCA::select_id_uca_by_control_action(s.action), (std::vector<int>{u1, u2, u3}));
 
     RawDb::exec("CREATE TRIGGER fail BEFORE DELETE ON saf_uca WHEN old.id = " +
-                  QString::number(u3) + " BEGIN SELECT RAISE(ABORT, 'injected'); END");
+                QString::number(u3) + " BEGIN SELECT RAISE(ABORT, 'injected'); END");
     const QStringList before = RawDb::dump();
     EXPECT_THROW(DB_UCA::delete_by_control_action(s.action), DB::Error);
     EXPECT_EQ(RawDb::dump(), before);
@@ -431,8 +435,7 @@ TEST(DbUca, DeleteByControlActionIsOneTransaction)
     EXPECT_TRUE(DB_UCA::select_id_uca_by_control_action(s.action).empty());
     EXPECT_EQ(RawDb::value("SELECT count(*) FROM saf_uca_context"), "0");
     EXPECT_EQ(RawDb::rows("SELECT id FROM saf_uca"), QStringList{QString::number(kept)});
-    EXPECT_EQ(RawDb::rows("SELECT id_uca FROM saf_uca_hazard"),
-              QStringList{QString::number(kept)});
+    EXPECT_EQ(RawDb::rows("SELECT id_uca FROM saf_uca_hazard"), QStringList{QString::number(kept)});
 }
 
 TEST(DbUca, TypesInAscendingIdAndTheirGroup)
@@ -469,8 +472,8 @@ TEST(DbUca, DescriptionTextsStoredAndReadUnchanged)
     for (const QString& text : texts) {
         SCOPED_TRACE(text.left(30).toStdString());
         EXPECT_EQ(DB_UCA::update(id, text), 0);
-        const auto ucas = DB_UCA::select_all_saf_uca_by_controller_filtering(s.controller, "",
-                                                                             true);
+        const auto ucas =
+            DB_UCA::select_all_saf_uca_by_controller_filtering(s.controller, "", true);
         ASSERT_EQ(ucas.size(), 1u);
         EXPECT_EQ(ucas.at(0).description, std::optional<QString>(text));
     }

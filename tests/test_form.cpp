@@ -111,8 +111,10 @@ const TextRow kTexts[] = {
     {"button_update_controller", Text, "Update"},
     {"button_delete_controller", Text, "Delete"},
     {"button_cancel_controller", Text, "Cancel edition"},
-    {"checkbox_controller_ext_of_analysis", Text, "Is external controller\n(it will be not considered in the next steps)"},
-    {"checkbox_controller_human", Text, "Is HUMAN controller\n(it will be not considered for STRIDE analysis)"},
+    {"checkbox_controller_ext_of_analysis", Text,
+     "Is external controller\n(it will be not considered in the next steps)"},
+    {"checkbox_controller_human", Text,
+     "Is HUMAN controller\n(it will be not considered for STRIDE analysis)"},
     {"label_15", Text, "Controllers"},
     {"groupBox", Title, "6° Define controller connections"},
     {"label_18", Text, "Connections (outgoing)"},
@@ -166,7 +168,8 @@ const TextRow kTexts[] = {
     {"button_add_controlled_process_connection", Text, "Add Connection"},
     {"button_delete_controlled_process_connection", Text, "Delete Connection"},
     {"label_35", Text, "Controlled Process connections"},
-    {"groupBox_20", Title, "11° Define controlled process inputs, outputs, and environmental disturbances"},
+    {"groupBox_20", Title,
+     "11° Define controlled process inputs, outputs, and environmental disturbances"},
     {"label_56", Text, "Environmental Disturbances"},
     {"label_57", Text, "Name:"},
     {"button_add_controlled_process_envd", Text, "Add"},
@@ -185,7 +188,8 @@ const TextRow kTexts[] = {
     {"button_delete_controlled_process_output", Text, "Delete"},
     {"button_update_controlled_process_output", Text, "Update"},
     {"button_cancel_controlled_process_output", Text, "Cancel edition"},
-    {"groupBox_16", Title, "12° Define responsibilities, control actions, feedbacks and external communication"},
+    {"groupBox_16", Title,
+     "12° Define responsibilities, control actions, feedbacks and external communication"},
     {"label_36", Text, "Controller:"},
     {"label_saf_constraint_position_2", Text, "Controller responsibilitiy:"},
     {"label_70", Text, "List of safety\nconstraints:"},
@@ -246,7 +250,8 @@ const TextRow kTexts[] = {
     {"groupBox_6", Title, "Loss Scenario"},
     {"label_31", Text, "Controller"},
     {"label_12", Text, "Control Action"},
-    {"label_33", Text, "Unsafe Control Action\n(select the UCA to create/manage the recommendations)"},
+    {"label_33", Text,
+     "Unsafe Control Action\n(select the UCA to create/manage the recommendations)"},
     {"label_fourth_loss_img", Text, "Loss scenario image"},
     {"label_55", Text, "Adapted from STPA Handbook, of Kestavin and Morrowel"},
     {"label_34", Text, "Causal Factors"},
@@ -274,8 +279,10 @@ const TextRow kTexts[] = {
     {"combobox_dfd_link", ToolTip, "This list present ONLY cyber-physical links"},
     {"button_dfd_link_info", Text, "Info"},
     {"label_83", Text, "The link is in a Boundary Trust"},
-    {"combobox_dfd_bound_trust", ToolTip, "All the elements of this interaction are in a border of trust"},
-    {"label_47", Text, "* Selecting YES means the source, link and destination are in a trusted zone."},
+    {"combobox_dfd_bound_trust", ToolTip,
+     "All the elements of this interaction are in a border of trust"},
+    {"label_47", Text,
+     "* Selecting YES means the source, link and destination are in a trusted zone."},
     {"button_dfd_update_bound_trust", Text, "Update"},
     {"label_dfd_out_bt", Text, "Link out of Boundary Trust:"},
     {"label_dfd_in_bt", Text, "Link in a Boundary Trust:"},
@@ -287,7 +294,8 @@ const TextRow kTexts[] = {
     {"label_75", Text, "Elements list:"},
     {"groupBox_11", Title, "Select the elements to start the STRIDE analysis"},
     {"label_77", Text, "1° Select a controller\n(not human)"},
-    {"combobox_stride_controller", ToolTip, "This list contains all controllers that are NOT HUMAN"},
+    {"combobox_stride_controller", ToolTip,
+     "This list contains all controllers that are NOT HUMAN"},
     {"groupBox_25", Title, "Controller info"},
     {"lbl_stride_act", Text, "Controller control actions (total 0):"},
     {"lbl_stride_var", Text, "Controller feedback (total 0):"},
@@ -325,7 +333,8 @@ const TextRow kTexts[] = {
     {"lbl_pef_recommendation_count", Text, "0"},
     {"label_87", Text, "* Click on the recommendation to update or delete"},
     {"label_80", Text, "1° Select a controller\n(not human)"},
-    {"combobox_saf_pef_controller", ToolTip, "This list contains all controllers that are NOT HUMAN"},
+    {"combobox_saf_pef_controller", ToolTip,
+     "This list contains all controllers that are NOT HUMAN"},
     {"label_84", Text, "2° Select the UCA type:"},
     {"lbl_saf_pef_req", Text, "3° Select the safety requirement (total 0):"},
     {"button_saf_pef_change", Text, "Change performance\nsafety requirement"},
@@ -338,7 +347,8 @@ const TextRow kTexts[] = {
     {"lbl_saf_pef_res_requirement_count", Text, "0"},
     {"label_102", Text, "* Click on the recommendation to update or delete"},
     {"label_85", Text, "1° Select a controller\n(not human)"},
-    {"combobox_sec_pef_controller", ToolTip, "This list contains all controllers that are NOT HUMAN"},
+    {"combobox_sec_pef_controller", ToolTip,
+     "This list contains all controllers that are NOT HUMAN"},
     {"label_93", Text, "2° Select the priority:"},
     {"lbl_sec_pef_req", Text, "3° Select the security requirement (total 0):"},
     {"button_sec_pef_change", Text, "Change performance\nsecurity requirement"},
@@ -351,7 +361,8 @@ const TextRow kTexts[] = {
     {"lbl_sec_pef_res_requirement_count", Text, "0"},
     {"label_103", Text, "* Click on the recommendation to update or delete"},
     {"label_105", Text, "1° Select a controller\n(not human)"},
-    {"combobox_bus_pef_controller", ToolTip, "This list contains all controllers that are NOT HUMAN"},
+    {"combobox_bus_pef_controller", ToolTip,
+     "This list contains all controllers that are NOT HUMAN"},
     {"lbl_bus_pef_req", Text, "2° Select the business requirement (total 0):"},
     {"button_bus_pef_change", Text, "Change performance\n business requirement"},
     {"lbl_stride_act_11", Text, "3° Select the resource"},
@@ -363,9 +374,11 @@ const TextRow kTexts[] = {
     {"lbl_bus_pef_res_requirement_count", Text, "0"},
     {"label_109", Text, "* Click on the recommendation to update or delete"},
     {"label_110", Text, "1° Select a controller\n(not human)"},
-    {"combobox_conflict_controller", ToolTip, "This list contains all controllers that are NOT HUMAN"},
+    {"combobox_conflict_controller", ToolTip,
+     "This list contains all controllers that are NOT HUMAN"},
     {"label_111", Text, "2° Select a resource"},
-    {"lbl_req_conflict", Text, "0 saferty requirements x 0 security requirements x 0 business requirements"},
+    {"lbl_req_conflict", Text,
+     "0 saferty requirements x 0 security requirements x 0 business requirements"},
     {"groupBox_40", Title, "3° Select the data to be displayed"},
     {"checkbox_conflict_requirement", Text, "Requirement"},
     {"checkbox_conflict_mechanism", Text, "Mechanism"},
@@ -392,8 +405,7 @@ const TextRow kTexts[] = {
 QString shown_text(QObject* object, Kind kind)
 {
     switch (kind) {
-    case Window:
-        return qobject_cast<QWidget*>(object)->windowTitle();
+    case Window: return qobject_cast<QWidget*>(object)->windowTitle();
     case Title:
         if (auto* box = qobject_cast<QGroupBox*>(object))
             return box->title();
@@ -406,8 +418,7 @@ QString shown_text(QObject* object, Kind kind)
         if (auto* button = qobject_cast<QAbstractButton*>(object))
             return button->text();
         return QStringLiteral("<no text on this kind>");
-    case ToolTip:
-        return qobject_cast<QWidget*>(object)->toolTip();
+    case ToolTip: return qobject_cast<QWidget*>(object)->toolTip();
     }
     return {};
 }
@@ -529,7 +540,8 @@ TEST(FormStructure, TabsHoldTheirPagesInDispatchOrder)
         ++pages_per_widget[QString::fromLatin1(row.tab_widget)];
     }
     for (auto it = pages_per_widget.cbegin(); it != pages_per_widget.cend(); ++it)
-        EXPECT_EQ(qobject_cast<QTabWidget*>(widget_named(it.key().toLatin1()))->count(), it.value());
+        EXPECT_EQ(qobject_cast<QTabWidget*>(widget_named(it.key().toLatin1()))->count(),
+                  it.value());
 
     // Each sub-tab widget sits on the page of its main tab.
     Ui_MainWindow& ui = shared_form().ui;
@@ -562,45 +574,92 @@ TEST(FormStructure, StartPagesAndWindowFrame)
 
 // What the form creates disabled; every other widget starts enabled.
 const char* const kCreatedDisabled[] = {
-    "groupbox_project", "combobox_projects", "button_add_projects", "button_del_projects",
-    "label_version", "tabWidget_main", "tabWidget_safety",
-    "button_saf_update_goal", "button_saf_delete_goal", "button_saf_cancel_goal",
-    "button_saf_update_assumption", "button_saf_delete_assumption", "button_saf_cancel_assumption",
-    "button_saf_update_loss", "button_saf_delete_loss", "button_saf_cancel_loss",
-    "button_saf_update_hazard", "button_saf_delete_hazard", "button_saf_cancel_hazard",
-    "button_saf_update_constraint", "button_saf_delete_constraint", "button_saf_cancel_constraint",
-    "button_update_controller", "button_delete_controller", "button_cancel_controller",
-    "button_update_actuator", "button_delete_actuator", "button_cancel_actuator",
-    "button_update_sensor", "button_delete_sensor", "button_cancel_sensor",
-    "button_update_exts", "button_delete_exts", "button_cancel_exts",
-    "combobox_controller_connection", "button_add_controller_connection",
-    "button_delete_controller_connection", "listwidget_controller_connection",
-    "combobox_actuator_connection", "button_add_actuator_connection",
-    "button_delete_actuator_connection", "listwidget_actuator_connection",
-    "combobox_sensor_connection", "button_add_sensor_connection",
-    "button_delete_sensor_connection", "listwidget_sensor_connection",
-    "combobox_exts_connection", "button_add_exts_connection", "button_delete_exts_connection",
+    "groupbox_project",
+    "combobox_projects",
+    "button_add_projects",
+    "button_del_projects",
+    "label_version",
+    "tabWidget_main",
+    "tabWidget_safety",
+    "button_saf_update_goal",
+    "button_saf_delete_goal",
+    "button_saf_cancel_goal",
+    "button_saf_update_assumption",
+    "button_saf_delete_assumption",
+    "button_saf_cancel_assumption",
+    "button_saf_update_loss",
+    "button_saf_delete_loss",
+    "button_saf_cancel_loss",
+    "button_saf_update_hazard",
+    "button_saf_delete_hazard",
+    "button_saf_cancel_hazard",
+    "button_saf_update_constraint",
+    "button_saf_delete_constraint",
+    "button_saf_cancel_constraint",
+    "button_update_controller",
+    "button_delete_controller",
+    "button_cancel_controller",
+    "button_update_actuator",
+    "button_delete_actuator",
+    "button_cancel_actuator",
+    "button_update_sensor",
+    "button_delete_sensor",
+    "button_cancel_sensor",
+    "button_update_exts",
+    "button_delete_exts",
+    "button_cancel_exts",
+    "combobox_controller_connection",
+    "button_add_controller_connection",
+    "button_delete_controller_connection",
+    "listwidget_controller_connection",
+    "combobox_actuator_connection",
+    "button_add_actuator_connection",
+    "button_delete_actuator_connection",
+    "listwidget_actuator_connection",
+    "combobox_sensor_connection",
+    "button_add_sensor_connection",
+    "button_delete_sensor_connection",
+    "listwidget_sensor_connection",
+    "combobox_exts_connection",
+    "button_add_exts_connection",
+    "button_delete_exts_connection",
     "listwidget_exts_connection",
-    "combobox_controlled_process_connection", "button_add_controlled_process_connection",
-    "button_delete_controlled_process_connection", "listwidget_controlled_process_connection",
-    "button_delete_controlled_process_envd", "button_update_controlled_process_envd",
+    "combobox_controlled_process_connection",
+    "button_add_controlled_process_connection",
+    "button_delete_controlled_process_connection",
+    "listwidget_controlled_process_connection",
+    "button_delete_controlled_process_envd",
+    "button_update_controlled_process_envd",
     "button_cancel_controlled_process_envd",
-    "button_delete_controlled_process_input", "button_update_controlled_process_input",
+    "button_delete_controlled_process_input",
+    "button_update_controlled_process_input",
     "button_cancel_controlled_process_input",
-    "button_delete_controlled_process_output", "button_update_controlled_process_output",
+    "button_delete_controlled_process_output",
+    "button_update_controlled_process_output",
     "button_cancel_controlled_process_output",
-    "button_saf_update_responsibility", "button_saf_delete_responsibility",
+    "button_saf_update_responsibility",
+    "button_saf_delete_responsibility",
     "button_saf_cancel_responsibility",
-    "lineedit_name_control_action", "button_add_control_action", "button_update_control_action",
-    "button_delete_control_action", "button_cancel_control_action", "listwidget_second_links_act",
+    "lineedit_name_control_action",
+    "button_add_control_action",
+    "button_update_control_action",
+    "button_delete_control_action",
+    "button_cancel_control_action",
+    "listwidget_second_links_act",
     "listwidget_control_actions",
-    "lineedit_name_controller_variable", "button_add_controller_variable",
-    "button_update_controller_variable", "button_delete_controller_variable",
-    "button_cancel_controller_variable", "listwidget_second_links_var",
+    "lineedit_name_controller_variable",
+    "button_add_controller_variable",
+    "button_update_controller_variable",
+    "button_delete_controller_variable",
+    "button_cancel_controller_variable",
+    "listwidget_second_links_var",
     "listwidget_controller_variable",
-    "lineedit_name_controller_variable_values", "button_add_controller_variable_values",
-    "button_update_controller_variable_values", "button_delete_controller_variable_values",
-    "button_cancel_controller_variable_values", "listwidget_controller_variable_values",
+    "lineedit_name_controller_variable_values",
+    "button_add_controller_variable_values",
+    "button_update_controller_variable_values",
+    "button_delete_controller_variable_values",
+    "button_cancel_controller_variable_values",
+    "listwidget_controller_variable_values",
     "listwidget_fourth_uca",
 };
 
@@ -670,16 +729,23 @@ TEST(FormLists, SelectionModesAndAlternatingRows)
 TEST(FormLists, WordWrapWhereLongRowsMustStayReadable)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"list_saf_goals", true},          {"list_saf_constraints", true},
-        {"list_hazards_losses", false},    {"list_constraints_hazards", false},
-        {"listwidget_controllers", true},  {"listwidget_controller_connection", false},
-        {"listwidget_exts_connection", false}, {"listwidget_controlled_process_envd", true},
-        {"list_second_responsibility", true}, {"listwidget_control_actions", false},
-        {"listwidget_fourth_causal_factor", true}, {"listwidget_stride_threats", true},
+        {"list_saf_goals", true},
+        {"list_saf_constraints", true},
+        {"list_hazards_losses", false},
+        {"list_constraints_hazards", false},
+        {"listwidget_controllers", true},
+        {"listwidget_controller_connection", false},
+        {"listwidget_exts_connection", false},
+        {"listwidget_controlled_process_envd", true},
+        {"list_second_responsibility", true},
+        {"listwidget_control_actions", false},
+        {"listwidget_fourth_causal_factor", true},
+        {"listwidget_stride_threats", true},
         {"listwidget_conflict_resource_requirement", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(qobject_cast<QListWidget*>(widget_named(c.first))->wordWrap(), c.second) << c.first;
+        EXPECT_EQ(qobject_cast<QListWidget*>(widget_named(c.first))->wordWrap(), c.second)
+            << c.first;
 }
 
 struct SizeRow {
@@ -812,18 +878,29 @@ TEST(FormFonts, NoWidgetTakesTheFramePixelFont)
 TEST(FormFonts, HeadingsAndButtonsThatDifferFromTheBase)
 {
     const std::tuple<const char*, int, bool> cases[] = {
-        {"label", 14, false},           {"label_saf_goal_position", 11, false},
-        {"label_15", 13, false},        {"label_18", 13, false},
+        {"label", 14, false},
+        {"label_saf_goal_position", 11, false},
+        {"label_15", 13, false},
+        {"label_18", 13, false},
         {"list_second_safety_constraints", 10, false},
-        {"label_structure_warnings", 12, false}, {"button_structure_check", 14, false},
-        {"label_55", 12, false},        {"button_open_file_two", 14, false},
-        {"label_41", 24, false},        {"combobox_dfd_elements", 12, false},
-        {"label_dfd_in_bt", 12, false}, {"label_stride_link_name", 14, false},
-        {"radiobutton_stride_link", 12, false}, {"label_stride_src_type_3", 13, false},
-        {"label_81", 11, true},         {"button_stride_add", 16, false},
-        {"label_72", 20, false},        {"button_bus_add", 16, false},
-        {"label_86", 20, false},        {"button_saf_pef_change", 16, false},
-        {"label_47", 11, false},        {"listwidget_fourth_uca", 11, false},
+        {"label_structure_warnings", 12, false},
+        {"button_structure_check", 14, false},
+        {"label_55", 12, false},
+        {"button_open_file_two", 14, false},
+        {"label_41", 24, false},
+        {"combobox_dfd_elements", 12, false},
+        {"label_dfd_in_bt", 12, false},
+        {"label_stride_link_name", 14, false},
+        {"radiobutton_stride_link", 12, false},
+        {"label_stride_src_type_3", 13, false},
+        {"label_81", 11, true},
+        {"button_stride_add", 16, false},
+        {"label_72", 20, false},
+        {"button_bus_add", 16, false},
+        {"label_86", 20, false},
+        {"button_saf_pef_change", 16, false},
+        {"label_47", 11, false},
+        {"listwidget_fourth_uca", 11, false},
         {"label_fourth_loss_img", 11, false},
     };
     for (const auto& c : cases) {
@@ -838,13 +915,27 @@ TEST(FormFonts, HeadingsAndButtonsThatDifferFromTheBase)
 TEST(FormLabels, LabelsFilledWithAnalystTextArePlainText)
 {
     const char* const filled[] = {
-        "label_third_description_rule", "label_third_description_cell",
-        "label_third_description_safe", "label_fourth_interaction_desc", "label_fourth_cause",
-        "label_fourth_recommendation", "label_fourth_mechanism", "label_structure_warnings",
-        "label_dfd_elements", "label_dfd_out_bt", "label_dfd_in_bt", "label_stride_src_name",
-        "label_stride_link_name", "label_stride_dst_name", "label_stride_element",
-        "label_stride_threat", "label_stride_description", "label_stride_justification",
-        "label_stride_mechanism", "lbl_saf_pef_res_req", "lbl_sec_pef_res_req",
+        "label_third_description_rule",
+        "label_third_description_cell",
+        "label_third_description_safe",
+        "label_fourth_interaction_desc",
+        "label_fourth_cause",
+        "label_fourth_recommendation",
+        "label_fourth_mechanism",
+        "label_structure_warnings",
+        "label_dfd_elements",
+        "label_dfd_out_bt",
+        "label_dfd_in_bt",
+        "label_stride_src_name",
+        "label_stride_link_name",
+        "label_stride_dst_name",
+        "label_stride_element",
+        "label_stride_threat",
+        "label_stride_description",
+        "label_stride_justification",
+        "label_stride_mechanism",
+        "lbl_saf_pef_res_req",
+        "lbl_sec_pef_res_req",
         "lbl_bus_pef_res_req",
     };
     for (const char* name : filled)
@@ -885,7 +976,8 @@ TEST(FormStyles, KindBorderFramesTheBoxButNotItsChildren)
         ASSERT_TRUE(box && inside);
         // Show the page that holds the box so its layout has real geometry.
         for (QWidget* p = box; p; p = p->parentWidget())
-            if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+            if (auto* tabs = qobject_cast<QTabWidget*>(
+                    p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
                 tabs->setCurrentWidget(p);
         QApplication::processEvents();
         EXPECT_TRUE(has_pixel(box->grab().toImage(), c.colour));

@@ -46,7 +46,8 @@ struct Editor {
 
     QString state() const
     {
-        if (add->isEnabled() && !update->isEnabled() && !remove->isEnabled() && !cancel->isEnabled())
+        if (add->isEnabled() && !update->isEnabled() && !remove->isEnabled() &&
+            !cancel->isEnabled())
             return "new";
         if (!add->isEnabled() && update->isEnabled() && remove->isEnabled() && cancel->isEnabled())
             return "edition";
@@ -191,7 +192,8 @@ TEST(PurposeSimpleEditors, AddThreeDeleteTheSecondAddAnother)
         press(e.remove);
         ASSERT_EQ(page.app.modal.seen.size(), 1u);
         EXPECT_EQ(page.app.modal.seen[0].title, c.delete_title);
-        EXPECT_EQ(page.app.modal.seen[0].text, "Are you sure that you want delete register " + p + "2?");
+        EXPECT_EQ(page.app.modal.seen[0].text,
+                  "Are you sure that you want delete register " + p + "2?");
         EXPECT_EQ(page.app.modal.seen[0].icon, QMessageBox::Information);
         EXPECT_EQ(page.app.modal.seen[0].buttons, QStringList({"OK", "Cancel"}));
         EXPECT_EQ(e.state(), "new");
@@ -201,9 +203,9 @@ TEST(PurposeSimpleEditors, AddThreeDeleteTheSecondAddAnother)
         // Losses close the gap; goals and assumptions keep their numbers, and
         // a new one goes past the highest, never repeating the third's.
         page.add(e, "fourth");
-        const QStringList shown = c.renumbered
-            ? QStringList({p + "1: first", p + "2: third", p + "3: fourth"})
-            : QStringList({p + "1: first", p + "3: third", p + "4: fourth"});
+        const QStringList shown =
+            c.renumbered ? QStringList({p + "1: first", p + "2: third", p + "3: fourth"})
+                         : QStringList({p + "1: first", p + "3: third", p + "4: fourth"});
         EXPECT_EQ(texts(e.list), shown);
         EXPECT_EQ(stored(c), c.renumbered ? QStringList({"1|first|1", "2|third|1", "3|fourth|1"})
                                           : QStringList({"1|first|1", "3|third|1", "4|fourth|1"}));
@@ -243,8 +245,8 @@ TEST(PurposeSimpleEditors, UpdateAndDeleteActOnTheEntryChosenWithTheMouse)
         EXPECT_TRUE(page.app.modal.seen.empty());
         EXPECT_EQ(texts(e.list), QStringList({p + "1: uno", p + "2: two", p + "3: three"}));
         EXPECT_EQ(stored(c), QStringList({"1|uno|0", "2|two|1", "3|three|1"}));
-        const QString edited =
-            RawDb::value(QString("SELECT edited_date FROM %1 WHERE description = 'uno'").arg(c.table));
+        const QString edited = RawDb::value(
+            QString("SELECT edited_date FROM %1 WHERE description = 'uno'").arg(c.table));
         EXPECT_TRUE(kDateText.match(edited).hasMatch()) << edited.toStdString();
         EXPECT_EQ(e.state(), "new");
         EXPECT_EQ(e.position->text(), p);
@@ -255,7 +257,8 @@ TEST(PurposeSimpleEditors, UpdateAndDeleteActOnTheEntryChosenWithTheMouse)
         page.app.modal.answer("OK");
         press(e.remove);
         ASSERT_EQ(page.app.modal.seen.size(), 1u);
-        EXPECT_EQ(page.app.modal.seen[0].text, "Are you sure that you want delete register " + p + "3?");
+        EXPECT_EQ(page.app.modal.seen[0].text,
+                  "Are you sure that you want delete register " + p + "3?");
         EXPECT_EQ(texts(e.list), QStringList({p + "1: uno", p + "2: two"}));
     }
 }
@@ -350,7 +353,8 @@ TEST(PurposeSimpleEditors, TextIsStoredAndShownAsTyped)
                                        .arg(c.table, c.number)
                                        .arg(i + 1)),
                       kTexts[i]);
-            EXPECT_EQ(e.list->item(i)->text(), c.prefix + QString::number(i + 1) + ": " + kTexts[i]);
+            EXPECT_EQ(e.list->item(i)->text(),
+                      c.prefix + QString::number(i + 1) + ": " + kTexts[i]);
             click_row(e.list, i);
             EXPECT_EQ(e.field->text(), kTexts[i]);
         }
@@ -573,7 +577,8 @@ TEST(PurposeConstraints, HazardsOfAConstraintAreTaggedChosenAndReplaced)
     page.add(page.losses, "loss");
     page.add(page.hazards, page.hazard_losses, "first hazard", {0});
     page.add(page.hazards, page.hazard_losses, "second hazard", {0});
-    EXPECT_EQ(texts(page.constraint_hazards), QStringList({"H-1: first hazard", "H-2: second hazard"}));
+    EXPECT_EQ(texts(page.constraint_hazards),
+              QStringList({"H-1: first hazard", "H-2: second hazard"}));
 
     page.add(page.constraints, page.constraint_hazards, "Keep distance", {1, 0});
     EXPECT_EQ(texts(page.constraints.list), QStringList{"SSC-1: Keep distance [H-1] [H-2] "});
@@ -617,11 +622,13 @@ TEST(PurposeConstraints, DeleteRenumbersAndTheNextTakesTheFreeNumber)
     press(page.constraints.remove);
     EXPECT_EQ(page.app.modal.seen.at(0).title, "Delete Safety Constraint");
     EXPECT_EQ(page.app.modal.seen.at(0).text, "Are you sure that you want delete register SSC-2?");
-    EXPECT_EQ(texts(page.constraints.list), QStringList({"SSC-1: one [H-1] ", "SSC-2: three [H-1] "}));
+    EXPECT_EQ(texts(page.constraints.list),
+              QStringList({"SSC-1: one [H-1] ", "SSC-2: three [H-1] "}));
 
     page.add(page.constraints, page.constraint_hazards, "four", {0});
     EXPECT_EQ(texts(page.constraints.list).last(), "SSC-3: four [H-1] ");
-    EXPECT_EQ(RawDb::rows("SELECT id_safety_constraint, description FROM safety_constraints ORDER BY id"),
-              QStringList({"1|one", "2|three", "3|four"}));
+    EXPECT_EQ(
+        RawDb::rows("SELECT id_safety_constraint, description FROM safety_constraints ORDER BY id"),
+        QStringList({"1|one", "2|three", "3|four"}));
     EXPECT_EQ(RawDb::value("SELECT count(*) FROM safety_constraints_hazards"), "3");
 }

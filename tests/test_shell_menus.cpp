@@ -25,13 +25,15 @@ TEST(Menus, EntriesInOrder)
 {
     AppWindow app;
     EXPECT_EQ(app.ui().menu_ontology_stpa->title(), "STPA ontology");
-    EXPECT_EQ(entries(app.ui().menu_ontology_stpa),
-              QStringList({"STPA Step 1 - Purpose of the analysis", "STPA Step 2 - Control structure",
-                           "STPA Step 3 - Unsafe Control Actions", "STPA Step 4 - Loss scenarios", "---",
-                           "Full STPA ontology"}));
+    EXPECT_EQ(
+        entries(app.ui().menu_ontology_stpa),
+        QStringList({"STPA Step 1 - Purpose of the analysis", "STPA Step 2 - Control structure",
+                     "STPA Step 3 - Unsafe Control Actions", "STPA Step 4 - Loss scenarios", "---",
+                     "Full STPA ontology"}));
     EXPECT_EQ(app.ui().menu_ontology_stride->title(), "Security ontology");
-    EXPECT_EQ(entries(app.ui().menu_ontology_stride),
-              QStringList({"STRIDE - DFD Mapping", "STRIDE - Security", "---", "Full STRIDE ontology"}));
+    EXPECT_EQ(
+        entries(app.ui().menu_ontology_stride),
+        QStringList({"STRIDE - DFD Mapping", "STRIDE - Security", "---", "Full STRIDE ontology"}));
     EXPECT_EQ(app.ui().menu_ontology_help->title(), "About");
     EXPECT_EQ(entries(app.ui().menu_ontology_help), QStringList({"Information"}));
 }
@@ -103,9 +105,11 @@ TEST(Menus, AboutBox)
     EXPECT_EQ(box.icon, QMessageBox::Information);
     EXPECT_EQ(box.buttons, QStringList{"OK"});
     const QStringList lines = box.text.split('\n');
-    EXPECT_EQ(lines, QStringList({VEXMORA_ABOUT_ATTRIBUTION, "", "",
-                                  QString("For more information, please send an e-mail to ") +
-                                      VEXMORA_CONTACT_ONE + " and " + VEXMORA_CONTACT_TWO + ".",
-                                  "", "Support material: STPA Handbook, by the authors: Kestavin and Morrowel.",
-                                  "", "", "Software version 3.0.1"}));
+    EXPECT_EQ(
+        lines,
+        QStringList({VEXMORA_ABOUT_ATTRIBUTION, "", "",
+                     QString("For more information, please send an e-mail to ") +
+                         VEXMORA_CONTACT_ONE + " and " + VEXMORA_CONTACT_TWO + ".",
+                     "", "Support material: STPA Handbook, by the authors: Kestavin and Morrowel.",
+                     "", "", "Software version 3.0.1"}));
 }

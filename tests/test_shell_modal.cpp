@@ -33,7 +33,8 @@ TEST(Modal, MessageBoxAnswers)
             seen = r;
             return c.press;
         });
-        const QString result = Modal::ask(QMessageBox::Warning, "Title", "Line one\n<b>two</b>", c.buttons);
+        const QString result =
+            Modal::ask(QMessageBox::Warning, "Title", "Line one\n<b>two</b>", c.buttons);
         Modal::set_responder({});
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(seen.kind, Modal::Request::Kind::Message);
@@ -116,7 +117,8 @@ TEST(Modal, DialogThatRefusesItsOk)
 TEST(Modal, AnswerWithoutSuchButtonIsAnError)
 {
     Modal::set_responder([](const Modal::Request&) { return QString("Maybe"); });
-    EXPECT_THROW(Modal::ask(QMessageBox::Information, "T", "x", {"OK", "Cancel"}), std::invalid_argument);
+    EXPECT_THROW(Modal::ask(QMessageBox::Information, "T", "x", {"OK", "Cancel"}),
+                 std::invalid_argument);
     ProjectDialog dialog;
     EXPECT_THROW(Modal::exec(dialog), std::invalid_argument);
     Modal::set_responder({});

@@ -97,9 +97,25 @@ TEST(Projects, Add)
         {"cancelled", "Pump", "d", "Cancel", false, {}, {}},
         {"empty name", "", "d", "OK", false, {empty_field}, {}},
         {"empty description", "Pump", "", "OK", false, {empty_field}, {}},
-        {"stored", "Pump", "A pump", "OK", false, {"Success / New project created."}, {"Pump|A pump"}},
-        {"blanks are a name", "   ", " ", "OK", false, {"Success / New project created."}, {"   | "}},
-        {"database refuses", "Pump", "A pump", "OK", true,
+        {"stored",
+         "Pump",
+         "A pump",
+         "OK",
+         false,
+         {"Success / New project created."},
+         {"Pump|A pump"}},
+        {"blanks are a name",
+         "   ",
+         " ",
+         "OK",
+         false,
+         {"Success / New project created."},
+         {"   | "}},
+        {"database refuses",
+         "Pump",
+         "A pump",
+         "OK",
+         true,
          {"Error / It is not possible to create a new project at this time, please try again."},
          {}},
     };
@@ -108,7 +124,7 @@ TEST(Projects, Add)
         AppWindow app;
         if (c.insert_fails)
             RawDb::exec("CREATE TRIGGER refuse BEFORE INSERT ON projects "
-                          "BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+                        "BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
         app.modal.fill({{"name", c.typed_name}, {"description", c.typed_description}}, c.button);
         app.ui().button_add_projects->click();
 
@@ -140,7 +156,8 @@ TEST(Projects, AddedProjectIsStampedNow)
     app.modal.fill({{"name", "Pump"}, {"description", "A pump"}});
     app.ui().button_add_projects->click();
     const QString stamp = RawDb::value("SELECT begin_date FROM projects");
-    EXPECT_TRUE(QRegExp("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d").exactMatch(stamp)) << stamp.toStdString();
+    EXPECT_TRUE(QRegExp("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d").exactMatch(stamp))
+        << stamp.toStdString();
     EXPECT_EQ(RawDb::value("SELECT edited_date FROM projects"), "<null>");
 }
 
@@ -164,7 +181,9 @@ TEST(Projects, DeleteAsksFirst)
         ASSERT_EQ(app.modal.seen.size(), 1u);
         const Modal::Request& box = app.modal.seen[0];
         EXPECT_EQ(box.title, "Delete project?");
-        EXPECT_EQ(box.text, "Are you sure that you want delete the project A?\nThis operation cannot be undone");
+        EXPECT_EQ(
+            box.text,
+            "Are you sure that you want delete the project A?\nThis operation cannot be undone");
         EXPECT_EQ(box.icon, QMessageBox::Information);
         EXPECT_EQ(box.buttons, QStringList({"OK", "Cancel"}));
         EXPECT_EQ(RawDb::rows("SELECT name FROM projects ORDER BY name"), c.left);

@@ -57,7 +57,8 @@ TEST(StartUpRun, OpensTheWindowAndEndsWithZeroWhenClosed)
             Stdout::set_sink([](const QString&) {});
             ASSERT_TRUE(DB::create_all_tables());
             for (const QString& name : c.projects)
-                DB_Projects::insert_to_projects(Project(0, name, "", "01/01/2024 10:00:00", std::nullopt));
+                DB_Projects::insert_to_projects(
+                    Project(0, name, "", "01/01/2024 10:00:00", std::nullopt));
         }
         QStringList out;
         Stdout::set_sink([&](const QString& line) { out << line; });
@@ -99,7 +100,8 @@ TEST(StartUpRun, OpensTheWindowAndEndsWithZeroWhenClosed)
         if (c.projects.isEmpty()) {
             EXPECT_EQ(seen.current_id, -1);
         } else {
-            EXPECT_EQ(seen.current_id, RawDb::value("SELECT id FROM projects WHERE name = 'Gamma'").toInt());
+            EXPECT_EQ(seen.current_id,
+                      RawDb::value("SELECT id FROM projects WHERE name = 'Gamma'").toInt());
             // A later start reports the schema statements that find their tables there.
             EXPECT_TRUE(out.filter("already exists").size() > 0) << out.join("\n").toStdString();
         }

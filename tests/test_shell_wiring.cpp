@@ -39,7 +39,7 @@ enum Signal {
     CellClicked,
     Toggled,
     StateChanged,
-    Triggered,     // menu action
+    Triggered,  // menu action
 };
 
 struct Connection {
@@ -98,7 +98,8 @@ const Connection kConnections[] = {
     {"listwidget_controllers", RowChanged, "on_listwidget_controllers_clicked"},
     {"button_add_controller_connection", Clicked, "on_button_add_controller_connection_clicked"},
     {"listwidget_controller_connection", RowChanged, "on_listwidget_controller_connection_clicked"},
-    {"button_delete_controller_connection", Clicked, "on_button_delete_controller_connection_clicked"},
+    {"button_delete_controller_connection", Clicked,
+     "on_button_delete_controller_connection_clicked"},
     {"button_add_actuator", Clicked, "on_button_add_actuator_clicked"},
     {"button_update_actuator", Clicked, "on_button_update_actuator_clicked"},
     {"button_delete_actuator", Clicked, "on_button_delete_actuator_clicked"},
@@ -127,24 +128,42 @@ const Connection kConnections[] = {
     {"button_edit_controlled_process", Clicked, "on_button_edit_controlled_process_clicked"},
     {"button_delete_controlled_process", Clicked, "on_button_delete_controlled_process_clicked"},
     {"button_cancel_controlled_process", Clicked, "on_button_cancel_controlled_process_clicked"},
-    {"button_add_controlled_process_connection", Clicked, "on_button_add_controlled_process_connection_clicked"},
-    {"listwidget_controlled_process_connection", RowChanged, "on_listwidget_controlled_process_connection_clicked"},
-    {"button_delete_controlled_process_connection", Clicked, "on_button_delete_controlled_process_connection_clicked"},
-    {"listwidget_controlled_process_envd", RowChanged, "on_listwidget_controlled_process_envd_clicked"},
-    {"button_add_controlled_process_envd", Clicked, "on_button_add_controlled_process_envd_clicked"},
-    {"button_update_controlled_process_envd", Clicked, "on_button_update_controlled_process_envd_clicked"},
-    {"button_delete_controlled_process_envd", Clicked, "on_button_delete_controlled_process_envd_clicked"},
-    {"button_cancel_controlled_process_envd", Clicked, "on_button_cancel_controlled_process_envd_clicked"},
-    {"listwidget_controlled_process_input", RowChanged, "on_listwidget_controlled_process_input_clicked"},
-    {"button_add_controlled_process_input", Clicked, "on_button_add_controlled_process_input_clicked"},
-    {"button_update_controlled_process_input", Clicked, "on_button_update_controlled_process_input_clicked"},
-    {"button_delete_controlled_process_input", Clicked, "on_button_delete_controlled_process_input_clicked"},
-    {"button_cancel_controlled_process_input", Clicked, "on_button_cancel_controlled_process_input_clicked"},
-    {"listwidget_controlled_process_output", RowChanged, "on_listwidget_controlled_process_output_clicked"},
-    {"button_add_controlled_process_output", Clicked, "on_button_add_controlled_process_output_clicked"},
-    {"button_update_controlled_process_output", Clicked, "on_button_update_controlled_process_output_clicked"},
-    {"button_delete_controlled_process_output", Clicked, "on_button_delete_controlled_process_output_clicked"},
-    {"button_cancel_controlled_process_output", Clicked, "on_button_cancel_controlled_process_output_clicked"},
+    {"button_add_controlled_process_connection", Clicked,
+     "on_button_add_controlled_process_connection_clicked"},
+    {"listwidget_controlled_process_connection", RowChanged,
+     "on_listwidget_controlled_process_connection_clicked"},
+    {"button_delete_controlled_process_connection", Clicked,
+     "on_button_delete_controlled_process_connection_clicked"},
+    {"listwidget_controlled_process_envd", RowChanged,
+     "on_listwidget_controlled_process_envd_clicked"},
+    {"button_add_controlled_process_envd", Clicked,
+     "on_button_add_controlled_process_envd_clicked"},
+    {"button_update_controlled_process_envd", Clicked,
+     "on_button_update_controlled_process_envd_clicked"},
+    {"button_delete_controlled_process_envd", Clicked,
+     "on_button_delete_controlled_process_envd_clicked"},
+    {"button_cancel_controlled_process_envd", Clicked,
+     "on_button_cancel_controlled_process_envd_clicked"},
+    {"listwidget_controlled_process_input", RowChanged,
+     "on_listwidget_controlled_process_input_clicked"},
+    {"button_add_controlled_process_input", Clicked,
+     "on_button_add_controlled_process_input_clicked"},
+    {"button_update_controlled_process_input", Clicked,
+     "on_button_update_controlled_process_input_clicked"},
+    {"button_delete_controlled_process_input", Clicked,
+     "on_button_delete_controlled_process_input_clicked"},
+    {"button_cancel_controlled_process_input", Clicked,
+     "on_button_cancel_controlled_process_input_clicked"},
+    {"listwidget_controlled_process_output", RowChanged,
+     "on_listwidget_controlled_process_output_clicked"},
+    {"button_add_controlled_process_output", Clicked,
+     "on_button_add_controlled_process_output_clicked"},
+    {"button_update_controlled_process_output", Clicked,
+     "on_button_update_controlled_process_output_clicked"},
+    {"button_delete_controlled_process_output", Clicked,
+     "on_button_delete_controlled_process_output_clicked"},
+    {"button_cancel_controlled_process_output", Clicked,
+     "on_button_cancel_controlled_process_output_clicked"},
     {"combobox_second_controller", IndexChanged, "selection_change_controller_connection"},
     {"button_saf_new_responsibility", Clicked, "on_button_saf_new_responsibility_clicked"},
     {"button_saf_update_responsibility", Clicked, "on_button_saf_update_reponsability_clicked"},
@@ -161,11 +180,16 @@ const Connection kConnections[] = {
     {"button_delete_controller_variable", Clicked, "on_button_delete_controller_variable_clicked"},
     {"button_cancel_controller_variable", Clicked, "on_button_cancel_controller_variable_clicked"},
     {"listwidget_controller_variable", RowChanged, "on_listwidget_controller_variable_clicked"},
-    {"button_add_controller_variable_values", Clicked, "on_button_add_controller_variable_values_clicked"},
-    {"button_update_controller_variable_values", Clicked, "on_button_update_controller_variable_values_clicked"},
-    {"button_delete_controller_variable_values", Clicked, "on_button_delete_controller_variable_values_clicked"},
-    {"button_cancel_controller_variable_values", Clicked, "on_button_cancel_controller_variable_values_clicked"},
-    {"listwidget_controller_variable_values", RowChanged, "on_listwidget_controller_variable_values_clicked"},
+    {"button_add_controller_variable_values", Clicked,
+     "on_button_add_controller_variable_values_clicked"},
+    {"button_update_controller_variable_values", Clicked,
+     "on_button_update_controller_variable_values_clicked"},
+    {"button_delete_controller_variable_values", Clicked,
+     "on_button_delete_controller_variable_values_clicked"},
+    {"button_cancel_controller_variable_values", Clicked,
+     "on_button_cancel_controller_variable_values_clicked"},
+    {"listwidget_controller_variable_values", RowChanged,
+     "on_listwidget_controller_variable_values_clicked"},
     {"button_structure_check", Clicked, "check_control_structure"},
     {"combobox_third_controller", IndexChanged, "selection_change_controller_third"},
     {"combobox_third_control_action", IndexChanged, "selection_change_control_action_third"},
@@ -186,7 +210,8 @@ const Connection kConnections[] = {
     {"listwidget_fourth_requirement", ItemClicked, "selection_change_requirement_fourth"},
     {"listwidget_fourth_causal_factor", RowChanged, "selection_change_causal_factor_fourth"},
     {"button_fourth_add_causal_factor", Clicked, "on_button_fourth_add_causal_factor_clicked"},
-    {"button_fourth_create_causal_factor", Clicked, "on_button_fourth_create_causal_factor_clicked"},
+    {"button_fourth_create_causal_factor", Clicked,
+     "on_button_fourth_create_causal_factor_clicked"},
     {"button_open_file_one", Clicked, "on_button_select_file_one_clicked"},
     {"button_open_file_two", Clicked, "on_button_select_file_two_clicked"},
     {"button_open_file_three", Clicked, "on_button_select_file_three_clicked"},
@@ -252,10 +277,15 @@ const Connection kConnections[] = {
 QObject* find(MainWindow& w, const QString& name)
 {
     const std::pair<const char*, QAction*> actions[] = {
-        {"helpContentOntology", w.helpContentOntology}, {"stpaOne", w.stpaOne},
-        {"stpaTwo", w.stpaTwo}, {"stpaThree", w.stpaThree}, {"stpaFour", w.stpaFour},
-        {"strideDfd", w.strideDfd}, {"strideSecurity", w.strideSecurity},
-        {"strideOntology", w.strideOntology}, {"helpContentAbout", w.helpContentAbout}};
+        {"helpContentOntology", w.helpContentOntology},
+        {"stpaOne", w.stpaOne},
+        {"stpaTwo", w.stpaTwo},
+        {"stpaThree", w.stpaThree},
+        {"stpaFour", w.stpaFour},
+        {"strideDfd", w.strideDfd},
+        {"strideSecurity", w.strideSecurity},
+        {"strideOntology", w.strideOntology},
+        {"helpContentAbout", w.helpContentAbout}};
     for (const auto& [field, action] : actions)
         if (name == field)
             return action;
@@ -329,8 +359,8 @@ TEST(Wiring, UnconnectedSignalsCallNothing)
         {"listwidget_second_links_act", RowChanged},
         {"listwidget_second_links_var", RowChanged},
         {"list_second_safety_constraints", RowChanged},
-        {"listwidget_fourth_requirement", RowChanged},   // item clicks only
-        {"listwidget_stride_requirements", RowChanged},  // item clicks only
+        {"listwidget_fourth_requirement", RowChanged},        // item clicks only
+        {"listwidget_stride_requirements", RowChanged},       // item clicks only
         {"listwidget_bus_pef_res_requirement", ItemClicked},  // row changes only
         {"combobox_dfd_category", IndexChanged},
         {"combobox_dfd_bound_trust", IndexChanged},
@@ -462,31 +492,46 @@ TEST(Wheel, SuppressedWidgetLeavesTheTurnToItsScrollArea)
 namespace {
 
 const char* const kQuietCombos[] = {
-    "combobox_projects", "combobox_second_controller", "combobox_third_controller",
-    "combobox_third_control_action", "combobox_fourth_controller", "combobox_fourth_control_action",
-    "combobox_dfd_elements", "combobox_dfd_link", "combobox_dfd_bound_trust",
-    "combobox_stride_controller", "combobox_stride_link", "combobox_bus_controller",
-    "combobox_saf_pef_controller", "combobox_saf_pef_uca_type", "combobox_sec_pef_controller",
-    "combobox_sec_pef_priority", "combobox_bus_pef_controller", "combobox_conflict_controller",
-    "combobox_conflict_resource", "combobox_conflict_resource_performance"};
+    "combobox_projects",           "combobox_second_controller",
+    "combobox_third_controller",   "combobox_third_control_action",
+    "combobox_fourth_controller",  "combobox_fourth_control_action",
+    "combobox_dfd_elements",       "combobox_dfd_link",
+    "combobox_dfd_bound_trust",    "combobox_stride_controller",
+    "combobox_stride_link",        "combobox_bus_controller",
+    "combobox_saf_pef_controller", "combobox_saf_pef_uca_type",
+    "combobox_sec_pef_controller", "combobox_sec_pef_priority",
+    "combobox_bus_pef_controller", "combobox_conflict_controller",
+    "combobox_conflict_resource",  "combobox_conflict_resource_performance"};
 const char* const kWheelCombos[] = {
-    "combobox_controller_connection", "combobox_exts_connection", "combobox_actuator_connection",
-    "combobox_sensor_connection", "combobox_controlled_process_connection", "combobox_dfd_category"};
+    "combobox_controller_connection",         "combobox_exts_connection",
+    "combobox_actuator_connection",           "combobox_sensor_connection",
+    "combobox_controlled_process_connection", "combobox_dfd_category"};
 
-const char* const kQuietLists[] = {
-    "list_second_responsibility", "listwidget_fourth_uca", "listwidget_fourth_requirement",
-    "listwidget_fourth_causal_factor", "listwidget_stride_threats", "listwidget_stride_requirements",
-    "listwidget_stride_act", "listwidget_stride_var", "listwidget_stride_uca",
-    "listwidget_bus_requirements", "listwidget_saf_pef_requirement", "listwidget_saf_pef_resource",
-    "listwidget_saf_pef_res_requirement", "listwidget_sec_pef_requirement",
-    "listwidget_sec_pef_resource", "listwidget_sec_pef_res_requirement",
-    "listwidget_bus_pef_requirement", "listwidget_bus_pef_resource",
-    "listwidget_bus_pef_res_requirement", "listwidget_saf_conflict_requirement",
-    "listwidget_sec_conflict_requirement", "listwidget_bus_conflict_requirement",
-    "listwidget_conflict_resource_requirement"};
-const char* const kWheelLists[] = {
-    "list_saf_goals", "list_saf_hazards", "listwidget_controllers", "listwidget_control_actions",
-    "listwidget_third_uca_rule"};
+const char* const kQuietLists[] = {"list_second_responsibility",
+                                   "listwidget_fourth_uca",
+                                   "listwidget_fourth_requirement",
+                                   "listwidget_fourth_causal_factor",
+                                   "listwidget_stride_threats",
+                                   "listwidget_stride_requirements",
+                                   "listwidget_stride_act",
+                                   "listwidget_stride_var",
+                                   "listwidget_stride_uca",
+                                   "listwidget_bus_requirements",
+                                   "listwidget_saf_pef_requirement",
+                                   "listwidget_saf_pef_resource",
+                                   "listwidget_saf_pef_res_requirement",
+                                   "listwidget_sec_pef_requirement",
+                                   "listwidget_sec_pef_resource",
+                                   "listwidget_sec_pef_res_requirement",
+                                   "listwidget_bus_pef_requirement",
+                                   "listwidget_bus_pef_resource",
+                                   "listwidget_bus_pef_res_requirement",
+                                   "listwidget_saf_conflict_requirement",
+                                   "listwidget_sec_conflict_requirement",
+                                   "listwidget_bus_conflict_requirement",
+                                   "listwidget_conflict_resource_requirement"};
+const char* const kWheelLists[] = {"list_saf_goals", "list_saf_hazards", "listwidget_controllers",
+                                   "listwidget_control_actions", "listwidget_third_uca_rule"};
 
 // Enables the widget and its parents, and brings its page to the front.
 void make_reachable(QWidget* widget)

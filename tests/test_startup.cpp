@@ -28,15 +28,42 @@ StartUp start_up()
     return result;
 }
 
-const QStringList kTables = {
-    "actions", "actions_component", "assumptions", "bus_requirement", "components", "components_links",
-    "components_links_var", "goals", "hazards", "hazards_losses", "losses",
-    "pef_bus_res_requirement", "pef_res_requirement", "pef_resource", "pef_saf_res_requirement",
-    "pef_sec_res_requirement", "project_files", "projects", "responsibility",
-    "responsibility_ssc", "saf_loss_scenario_req", "saf_priority", "saf_uca", "saf_uca_context",
-    "saf_uca_hazard", "saf_uca_type", "safety_constraints", "safety_constraints_hazards",
-    "sec_stride", "sec_stride_dfd", "sec_stride_priority", "sec_stride_requirement",
-    "sec_stride_requirement_import", "things", "variables", "variables_values"};
+const QStringList kTables = {"actions",
+                             "actions_component",
+                             "assumptions",
+                             "bus_requirement",
+                             "components",
+                             "components_links",
+                             "components_links_var",
+                             "goals",
+                             "hazards",
+                             "hazards_losses",
+                             "losses",
+                             "pef_bus_res_requirement",
+                             "pef_res_requirement",
+                             "pef_resource",
+                             "pef_saf_res_requirement",
+                             "pef_sec_res_requirement",
+                             "project_files",
+                             "projects",
+                             "responsibility",
+                             "responsibility_ssc",
+                             "saf_loss_scenario_req",
+                             "saf_priority",
+                             "saf_uca",
+                             "saf_uca_context",
+                             "saf_uca_hazard",
+                             "saf_uca_type",
+                             "safety_constraints",
+                             "safety_constraints_hazards",
+                             "sec_stride",
+                             "sec_stride_dfd",
+                             "sec_stride_priority",
+                             "sec_stride_requirement",
+                             "sec_stride_requirement_import",
+                             "things",
+                             "variables",
+                             "variables_values"};
 
 }  // namespace
 
@@ -54,7 +81,10 @@ TEST(StartUp, FreshDatabaseHasEveryTableAndReferenceRow)
     for (const QString& line : run.lines)
         EXPECT_TRUE(line.startsWith("duplicate column name: ")) << line.toStdString();
 
-    struct Reference { const char* query; QStringList rows; };
+    struct Reference {
+        const char* query;
+        QStringList rows;
+    };
     const Reference references[] = {
         {"SELECT id, name, ontology_name FROM things ORDER BY id",
          {"1|Controller|Controller", "2|Actuator|Actuator", "3|Controlled Process|CP",
@@ -73,9 +103,9 @@ TEST(StartUp, FreshDatabaseHasEveryTableAndReferenceRow)
           "Control_action_HLC_CP|",
           "6|1|11|Feedback of Controller to High-level Controller (HLC)|Feedback_of_controller|"}},
         {"SELECT id, description, typeof(description) FROM saf_uca_type ORDER BY id",
-         {"1|provided in wrong order|text", "2|provided too early|text",
-          "3|provided too late|text", "4|not provided|text", "5|provided|text",
-          "6|applied too long|text", "7|stopped too soon|text"}},
+         {"1|provided in wrong order|text", "2|provided too early|text", "3|provided too late|text",
+          "4|not provided|text", "5|provided|text", "6|applied too long|text",
+          "7|stopped too soon|text"}},
         {"SELECT id, name FROM sec_stride ORDER BY id",
          {"1|Spoofing", "2|Tampering", "3|Repudiation", "4|Information disclosure",
           "5|Denial of service", "6|Elevation of privilege"}},
@@ -115,8 +145,8 @@ TEST(StartUp, FreshDeclarationsOfTellingTables)
 
     // Which tables hand ids out once (AUTOINCREMENT) is part of the format.
     const QString sql = RawDb::value("SELECT group_concat(name, ' ') FROM (SELECT name FROM "
-                                       "sqlite_master WHERE type = 'table' AND sql LIKE "
-                                       "'%AUTOINCREMENT%' ORDER BY name)");
+                                     "sqlite_master WHERE type = 'table' AND sql LIKE "
+                                     "'%AUTOINCREMENT%' ORDER BY name)");
     for (const char* plain_key : {"things", "components_links_var", "saf_uca", "saf_uca_hazard",
                                   "saf_uca_context", "pef_resource"})
         EXPECT_FALSE(sql.split(' ').contains(plain_key)) << plain_key;
@@ -125,7 +155,7 @@ TEST(StartUp, FreshDeclarationsOfTellingTables)
 
     // Declared, never enforced.
     EXPECT_EQ(RawDb::value("SELECT \"table\" FROM pragma_foreign_key_list('bus_requirement') "
-                             "WHERE \"from\" = 'id_project'"),
+                           "WHERE \"from\" = 'id_project'"),
               "project");
 }
 
@@ -149,8 +179,8 @@ TEST(StartUp, ReferenceRowsAreRestoredAndForeignRowsKept)
     Workdir dir;
     ASSERT_TRUE(start_up().ok);
     RawDb::exec("UPDATE sec_stride_priority SET name = 'Urgent' WHERE id = 1; "
-                  "INSERT INTO sec_stride_priority (id, name) VALUES (9, 'Mine'); "
-                  "DELETE FROM actions WHERE id = 4");
+                "INSERT INTO sec_stride_priority (id, name) VALUES (9, 'Mine'); "
+                "DELETE FROM actions WHERE id = 4");
     ASSERT_TRUE(start_up().ok);
     EXPECT_EQ(RawDb::rows("SELECT id, name FROM sec_stride_priority ORDER BY id"),
               QStringList({"1|High", "2|Medium", "3|Low", "9|Mine"}));
@@ -214,8 +244,8 @@ TEST(StartUp, UnusableDatabaseFile)
 
         const StartUp run = start_up();
         EXPECT_FALSE(run.ok);
-        EXPECT_EQ(run.lines, QStringList({c.library_text,
-                                          "Error! cannot create the database connection."}));
+        EXPECT_EQ(run.lines,
+                  QStringList({c.library_text, "Error! cannot create the database connection."}));
         EXPECT_EQ(QDir(".").entryList(QDir::AllEntries | QDir::NoDotAndDotDot) +
                       QDir("Database").entryList(QDir::Files),
                   before);

@@ -332,7 +332,11 @@ void insert_things(SQLite::Database& connection)
 {
     static const char* const sql =
         "INSERT OR REPLACE INTO things (id, name, ontology_name) VALUES (?, ?, ?)";
-    struct Thing { int id; const char* name; const char* ontology_name; };
+    struct Thing {
+        int id;
+        const char* name;
+        const char* ontology_name;
+    };
     static const Thing rows[] = {
         {Constant::DB_ID_CONTROLLER, "Controller", Constant::CONTROLLER},
         {Constant::DB_ID_ACTUATOR, "Actuator", Constant::ACTUATOR},
@@ -356,7 +360,13 @@ void insert_actions(SQLite::Database& connection)
     static const char* const sql =
         "INSERT OR REPLACE INTO actions (id, source, destiny, name, name_ontology, name_link) "
         "VALUES (?, ?, ?, ?, ?, ?)";
-    struct Action { int id; int source; int destiny; const char* name; const char* name_ontology; };
+    struct Action {
+        int id;
+        int source;
+        int destiny;
+        const char* name;
+        const char* name_ontology;
+    };
     using namespace Constant;
     static const Action rows[] = {
         {DB_ID_ACT_CACA, DB_ID_CONTROLLER, DB_ID_ACTUATOR,
@@ -421,14 +431,20 @@ bool create_all_tables()
     DB_Sec_Stride_Priority::insert_stride(c);
     create_table(c, DB_Sec_Stride_Requirement::create_table());
     alter_table(c, "ALTER TABLE components ADD COLUMN is_human INTEGER NOT NULL DEFAULT 0");
-    alter_table(c, "ALTER TABLE components_links ADD COLUMN is_bound_trust INTEGER NOT NULL DEFAULT 0");
-    alter_table(c, "ALTER TABLE components ADD COLUMN id_stride_dfd INTEGER REFERENCES sec_stride_dfd (id)");
-    alter_table(c, "ALTER TABLE components_links ADD COLUMN id_stride_dfd INTEGER NOT NULL DEFAULT 2");
+    alter_table(
+        c, "ALTER TABLE components_links ADD COLUMN is_bound_trust INTEGER NOT NULL DEFAULT 0");
+    alter_table(
+        c,
+        "ALTER TABLE components ADD COLUMN id_stride_dfd INTEGER REFERENCES sec_stride_dfd (id)");
+    alter_table(c,
+                "ALTER TABLE components_links ADD COLUMN id_stride_dfd INTEGER NOT NULL DEFAULT 2");
     create_table(c, DB_Sec_Stride_Requirement_Import::create_table());
     create_table(c, DB_Project_Files::create_table());
     create_table(c, DB_Saf_Priority::create_table());
-    alter_table(c, "ALTER TABLE saf_loss_scenario_req ADD COLUMN id_priority INTEGER DEFAULT 1 REFERENCES saf_priority (id)");
-    alter_table(c, "ALTER TABLE sec_stride_requirement ADD COLUMN id_project REFERENCES project (id)");
+    alter_table(c, "ALTER TABLE saf_loss_scenario_req ADD COLUMN id_priority INTEGER DEFAULT 1 "
+                   "REFERENCES saf_priority (id)");
+    alter_table(c,
+                "ALTER TABLE sec_stride_requirement ADD COLUMN id_project REFERENCES project (id)");
     alter_table(c, "ALTER TABLE saf_loss_scenario_req ADD COLUMN mechanism TEXT DEFAULT ''");
     alter_table(c, "ALTER TABLE sec_stride_requirement ADD COLUMN mechanism TEXT DEFAULT ''");
     alter_table(c, "ALTER TABLE sec_stride_requirement ADD COLUMN control TEXT DEFAULT ''");

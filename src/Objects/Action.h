@@ -17,5 +17,7 @@ struct Action_Component {
                      std::optional<QString> edited_date, int id_project)
         : id(id), id_component_src(id_component_src), name(std::move(name)),
           begin_date(std::move(begin_date)), edited_date(std::move(edited_date)),
-          id_project(id_project) {}
+          id_project(id_project)
+    {
+    }
 };

@@ -25,7 +25,9 @@ struct Component {
         : id(id), id_thing(id_thing), id_project(id_project), name(std::move(name)),
           begin_date(std::move(begin_date)), edited_date(std::move(edited_date)),
           comp_father(comp_father), is_external_component(is_external_component),
-          hlc_control(hlc_control), ontology_name(std::move(ontology_name)), is_human(is_human) {}
+          hlc_control(hlc_control), ontology_name(std::move(ontology_name)), is_human(is_human)
+    {
+    }
 };
 
 // A component as the DFD page needs it.
@@ -36,7 +38,9 @@ struct Component_small {
     std::optional<int> id_stride_dfd;
 
     Component_small(int id, int id_thing, QString name, std::optional<int> id_stride_dfd)
-        : id(id), id_thing(id_thing), name(std::move(name)), id_stride_dfd(id_stride_dfd) {}
+        : id(id), id_thing(id_thing), name(std::move(name)), id_stride_dfd(id_stride_dfd)
+    {
+    }
 };
 
 // A directed connection with the names of its ends.
@@ -50,7 +54,9 @@ struct Component_Link {
     Component_Link(int id, int id_component_src, int id_component_dst,
                    QString name_src = QString(""), QString name_dst = QString(""))
         : id(id), id_component_src(id_component_src), id_component_dst(id_component_dst),
-          name_src(std::move(name_src)), name_dst(std::move(name_dst)) {}
+          name_src(std::move(name_src)), name_dst(std::move(name_dst))
+    {
+    }
 };
 
 // One carried row: a control action (id_act) or a variable (id_var) on a link.
@@ -62,7 +68,9 @@ struct Component_Link_Var {
 
     Component_Link_Var(int id, int id_link, std::optional<int> id_var = 0,
                        std::optional<int> id_act = 0)
-        : id(id), id_link(id_link), id_var(id_var), id_act(id_act) {}
+        : id(id), id_link(id_link), id_var(id_var), id_act(id_act)
+    {
+    }
 };
 
 // A link as a flow of the STRIDE analysis.
@@ -93,5 +101,7 @@ struct Component_Link_Stride {
           name_src(std::move(name_src)), name_dst(std::move(name_dst)), type_src(type_src),
           type_dst(type_dst), list_act(std::move(list_act)), list_var(std::move(list_var)),
           is_ext(is_ext), is_hlc(is_hlc), is_bound_trust(is_bound_trust), id_dfd_src(id_dfd_src),
-          id_dfd_dst(id_dfd_dst), id_dfd_link(id_dfd_link) {}
+          id_dfd_dst(id_dfd_dst), id_dfd_link(id_dfd_link)
+    {
+    }
 };

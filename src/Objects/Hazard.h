@@ -14,7 +14,9 @@ struct Hazard_Loss {
 
     Hazard_Loss(int id, int id_project, int id_hazard, int id_loss, int id_loss_screen = 0)
         : id(id), id_project(id_project), id_hazard(id_hazard), id_loss(id_loss),
-          id_loss_screen(id_loss_screen) {}
+          id_loss_screen(id_loss_screen)
+    {
+    }
 };
 
 struct Hazard {
@@ -32,5 +34,7 @@ struct Hazard {
            std::vector<Hazard_Loss> list_of_loss = {})
         : id(id), id_project(id_project), id_hazard(id_hazard), description(std::move(description)),
           begin_date(std::move(begin_date)), edited_date(std::move(edited_date)),
-          identifier_loss(identifier_loss), list_of_loss(std::move(list_of_loss)) {}
+          identifier_loss(identifier_loss), list_of_loss(std::move(list_of_loss))
+    {
+    }
 };

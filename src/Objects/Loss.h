@@ -15,7 +15,9 @@ struct Loss {
     Loss(int id, int id_project, int id_loss, QString description, QString begin_date,
          std::optional<QString> edited_date)
         : id(id), id_project(id_project), id_loss(id_loss), description(std::move(description)),
-          begin_date(std::move(begin_date)), edited_date(std::move(edited_date)) {}
+          begin_date(std::move(begin_date)), edited_date(std::move(edited_date))
+    {
+    }
 };
 
 // One generated causal factor; never stored as such.
@@ -44,5 +46,7 @@ struct Loss_Scenery {
           id_controller(id_controller), id_component(id_component),
           id_component_src(id_component_src), id_component_dst(id_component_dst),
           name_src(std::move(name_src)), name_dst(std::move(name_dst)),
-          mechanism(std::move(mechanism)), classification(std::move(classification)) {}
+          mechanism(std::move(mechanism)), classification(std::move(classification))
+    {
+    }
 };

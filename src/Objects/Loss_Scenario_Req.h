@@ -29,8 +29,7 @@ struct Loss_Scenario_Req {
                       int id_comp_src, int id_comp_dst, QString requirement, QString cause,
                       QString mechanism = QString(""), QString name_src = QString(""),
                       QString name_dst = QString(""), QString name_cause = QString(""),
-                      QString performance_req = QString(""),
-                      QString classification = QString(""),
+                      QString performance_req = QString(""), QString classification = QString(""),
                       std::vector<Pef_Saf_Resource> list_res = {})
         : id(id), id_controller(id_controller), id_uca(id_uca), id_project(id_project),
           id_comp_cause(id_comp_cause), id_comp_src(id_comp_src), id_comp_dst(id_comp_dst),
@@ -38,5 +37,7 @@ struct Loss_Scenario_Req {
           mechanism(std::move(mechanism)), name_src(std::move(name_src)),
           name_dst(std::move(name_dst)), name_cause(std::move(name_cause)),
           performance_req(std::move(performance_req)), classification(std::move(classification)),
-          list_res(std::move(list_res)) {}
+          list_res(std::move(list_res))
+    {
+    }
 };

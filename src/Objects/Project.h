@@ -14,5 +14,7 @@ struct Project {
     Project(int id, QString name, QString description, QString begin_date,
             std::optional<QString> edited_date)
         : id(id), name(std::move(name)), description(std::move(description)),
-          begin_date(std::move(begin_date)), edited_date(std::move(edited_date)) {}
+          begin_date(std::move(begin_date)), edited_date(std::move(edited_date))
+    {
+    }
 };

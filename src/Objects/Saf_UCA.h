@@ -11,14 +11,16 @@ struct Saf_UCA_Context {
     int id;
     int id_uca;
     int id_variable;
-    QString variable_name;   // "VAR_ERR" when the variable is gone
+    QString variable_name;  // "VAR_ERR" when the variable is gone
     int id_value;
     QString variable_value;  // "VAL_ERR" when the value is gone
 
     Saf_UCA_Context(int id, int id_uca, int id_variable, QString variable_name, int id_value,
                     QString variable_value)
         : id(id), id_uca(id_uca), id_variable(id_variable), variable_name(std::move(variable_name)),
-          id_value(id_value), variable_value(std::move(variable_value)) {}
+          id_value(id_value), variable_value(std::move(variable_value))
+    {
+    }
 };
 
 struct Saf_UCA_Hazard {
@@ -31,7 +33,9 @@ struct Saf_UCA_Hazard {
     Saf_UCA_Hazard(int id, int id_uca, int id_hazard, QString hazard_description,
                    int hazard_order = 0)
         : id(id), id_uca(id_uca), id_hazard(id_hazard),
-          hazard_description(std::move(hazard_description)), hazard_order(hazard_order) {}
+          hazard_description(std::move(hazard_description)), hazard_order(hazard_order)
+    {
+    }
 };
 
 struct Saf_UCA {
@@ -58,7 +62,9 @@ struct Saf_UCA {
           id_action(id_action), name_action(std::move(name_action)),
           context_list(std::move(context_list)), hazard_list(std::move(hazard_list)),
           uca_origin(std::move(uca_origin)), is_hazardous(is_hazardous),
-          description(std::move(description)) {}
+          description(std::move(description))
+    {
+    }
 };
 
 struct Saf_UCA_Type {
@@ -76,5 +82,7 @@ struct Saf_UCA_Type_Comp {
 
     Saf_UCA_Type_Comp(QString name, std::vector<Saf_UCA_Type> list_types,
                       std::optional<Component> comp = std::nullopt)
-        : name(std::move(name)), list_types(std::move(list_types)), comp(std::move(comp)) {}
+        : name(std::move(name)), list_types(std::move(list_types)), comp(std::move(comp))
+    {
+    }
 };

@@ -15,7 +15,9 @@ struct Safety_Constraint_Hazard {
     Safety_Constraint_Hazard(int id, int id_project, int id_constraint, int id_hazard,
                              int id_haz_screen = 0)
         : id(id), id_project(id_project), id_constraint(id_constraint), id_hazard(id_hazard),
-          id_haz_screen(id_haz_screen) {}
+          id_haz_screen(id_haz_screen)
+    {
+    }
 };
 
 struct Safety_Constraint {
@@ -32,5 +34,7 @@ struct Safety_Constraint {
                       std::vector<Safety_Constraint_Hazard> list_of_hazards = {})
         : id(id), id_project(id_project), id_safety_constraint(id_safety_constraint),
           description(std::move(description)), begin_date(std::move(begin_date)),
-          edited_date(std::move(edited_date)), list_of_hazards(std::move(list_of_hazards)) {}
+          edited_date(std::move(edited_date)), list_of_hazards(std::move(list_of_hazards))
+    {
+    }
 };

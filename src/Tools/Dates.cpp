@@ -21,7 +21,10 @@ QString format(const char* mask, const QDateTime& when)
         case 'H': out += local.toString(QStringLiteral("HH")); break;
         case 'M': out += local.toString(QStringLiteral("mm")); break;
         case 'S': out += local.toString(QStringLiteral("ss")); break;
-        default: out += QLatin1Char('%'); out += field; break;
+        default:
+            out += QLatin1Char('%');
+            out += field;
+            break;
         }
     }
     return out;

@@ -33,7 +33,8 @@ void note_loader(const char* name);
 
 namespace detail {
 template <class F>
-struct Wrap : Wrap<decltype(&F::operator())> {};
+struct Wrap : Wrap<decltype(&F::operator())> {
+};
 
 // Keeps the handler's parameter list, so Qt passes only the values the
 // handler takes (none, a new index, a row and a column).

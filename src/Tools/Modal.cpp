@@ -79,8 +79,9 @@ QString ask(QMessageBox::Icon icon, const QString& title, const QString& text,
                 if (label == answer)
                     target = button;
             if (!target)
-                throw std::invalid_argument(
-                    QStringLiteral("the box \"%1\" has no button \"%2\"").arg(title, answer).toStdString());
+                throw std::invalid_argument(QStringLiteral("the box \"%1\" has no button \"%2\"")
+                                                .arg(title, answer)
+                                                .toStdString());
             target->click();
         }
     }

@@ -55,10 +55,10 @@ struct Request {
     QString text;                                  // Message: the text shown
     QMessageBox::Icon icon = QMessageBox::NoIcon;  // Message
     QStringList buttons;                           // Message, Dialog: button texts, in order
-    QDialog* dialog = nullptr;                     // Dialog: the live dialog, to fill by object name
-    QString directory;                             // OpenFile: the folder it starts in
-    QString filter;                                // OpenFile: the name filter
-    QString path;                                  // Viewer: the file handed to the desktop
+    QDialog* dialog = nullptr;  // Dialog: the live dialog, to fill by object name
+    QString directory;          // OpenFile: the folder it starts in
+    QString filter;             // OpenFile: the name filter
+    QString path;               // Viewer: the file handed to the desktop
 };
 
 // The answer to a request:

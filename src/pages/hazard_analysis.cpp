@@ -32,35 +32,92 @@ void clear_var_step_four()
 }
 
 // "Unsafe Control Actions"
-void MainWindow::selection_change_controller_third(int) {}
-void MainWindow::selection_change_control_action_third(int) {}
-void MainWindow::load_combobox_third_controller() {}
-void MainWindow::load_combobox_third_control_action() {}
-void MainWindow::load_variables_dynamically() {}
-void MainWindow::load_uca_third() {}
-void MainWindow::on_button_button_third_save_uca_clicked() {}
-void MainWindow::on_button_button_third_delete_uca_rule_clicked() {}
-void MainWindow::on_button_button_third_delete_uca_cell_clicked() {}
-void MainWindow::on_button_button_third_delete_uca_safe_clicked() {}
-void MainWindow::cell_was_clicked(int, int) {}
-void MainWindow::on_listwidget_uca_rule_clicked() {}
-void MainWindow::on_listwidget_uca_cell_clicked() {}
-void MainWindow::on_listwidget_uca_safe_clicked() {}
-void MainWindow::on_button_third_update_description_uca_rule() {}
-void MainWindow::on_button_third_update_description_uca_cell() {}
-void MainWindow::on_button_third_update_description_uca_safe() {}
+void MainWindow::selection_change_controller_third(int)
+{
+}
+void MainWindow::selection_change_control_action_third(int)
+{
+}
+void MainWindow::load_combobox_third_controller()
+{
+}
+void MainWindow::load_combobox_third_control_action()
+{
+}
+void MainWindow::load_variables_dynamically()
+{
+}
+void MainWindow::load_uca_third()
+{
+}
+void MainWindow::on_button_button_third_save_uca_clicked()
+{
+}
+void MainWindow::on_button_button_third_delete_uca_rule_clicked()
+{
+}
+void MainWindow::on_button_button_third_delete_uca_cell_clicked()
+{
+}
+void MainWindow::on_button_button_third_delete_uca_safe_clicked()
+{
+}
+void MainWindow::cell_was_clicked(int, int)
+{
+}
+void MainWindow::on_listwidget_uca_rule_clicked()
+{
+}
+void MainWindow::on_listwidget_uca_cell_clicked()
+{
+}
+void MainWindow::on_listwidget_uca_safe_clicked()
+{
+}
+void MainWindow::on_button_third_update_description_uca_rule()
+{
+}
+void MainWindow::on_button_third_update_description_uca_cell()
+{
+}
+void MainWindow::on_button_third_update_description_uca_safe()
+{
+}
 
 // "Loss Scenarios"
-void MainWindow::load_combobox_fourth_controller() {}
-void MainWindow::load_combobox_fourth_control_action() {}
-void MainWindow::load_fourth_loss_img() {}
-void MainWindow::load_uca_fourth() {}
-void MainWindow::load_loss_scenarios_requirements() {}
-void MainWindow::selection_change_controller_fourth(int) {}
-void MainWindow::selection_change_control_action_fourth(int) {}
-void MainWindow::selection_change_uca_fourth(int) {}
-void MainWindow::selection_change_causal_factor_fourth() {}
-void MainWindow::selection_change_requirement_fourth() {}
-void MainWindow::on_button_fourth_add_causal_factor_clicked() {}
-void MainWindow::on_button_fourth_create_causal_factor_clicked() {}
-
+void MainWindow::load_combobox_fourth_controller()
+{
+}
+void MainWindow::load_combobox_fourth_control_action()
+{
+}
+void MainWindow::load_fourth_loss_img()
+{
+}
+void MainWindow::load_uca_fourth()
+{
+}
+void MainWindow::load_loss_scenarios_requirements()
+{
+}
+void MainWindow::selection_change_controller_fourth(int)
+{
+}
+void MainWindow::selection_change_control_action_fourth(int)
+{
+}
+void MainWindow::selection_change_uca_fourth(int)
+{
+}
+void MainWindow::selection_change_causal_factor_fourth()
+{
+}
+void MainWindow::selection_change_requirement_fourth()
+{
+}
+void MainWindow::on_button_fourth_add_causal_factor_clicked()
+{
+}
+void MainWindow::on_button_fourth_create_causal_factor_clicked()
+{
+}

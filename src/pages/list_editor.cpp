@@ -7,7 +7,8 @@ std::optional<QString> EditorWidgets::text_to_save() const
     // No trimming: a text of blanks is stored as typed.
     const QString text = field()->text();
     if (text.isEmpty()) {
-        showdialog(QStringLiteral("Error on save"), QStringLiteral("Fill the field with description"));
+        showdialog(QStringLiteral("Error on save"),
+                   QStringLiteral("Fill the field with description"));
         return std::nullopt;
     }
     return text;

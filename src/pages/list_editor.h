@@ -67,8 +67,8 @@ private:
 template <class Record>
 class ListEditor : public EditorWidgets {
 public:
-    ListEditor(Ui_MainWindow& ui, const EditorForm& form, QString prefix, std::vector<Record>& cache,
-               int Record::*number)
+    ListEditor(Ui_MainWindow& ui, const EditorForm& form, QString prefix,
+               std::vector<Record>& cache, int Record::*number)
         : EditorWidgets(ui, form, std::move(prefix)), cache_(cache), number_(number)
     {
     }
@@ -140,7 +140,8 @@ public:
     template <class Insert, class Reload>
     void add(int id_project, Insert insert, Reload reload)
     {
-        add(id_project, [](Record&) { return true; }, insert, reload);
+        add(
+            id_project, [](Record&) { return true; }, insert, reload);
     }
 
     // Update: the chosen record takes the field's text and the date of now.

@@ -36,7 +36,8 @@ std::vector<int> selected_rows(const QListWidget* partners)
 }
 
 // Selects the rows whose record's row id (ids_by_row[row]) is one of `ids`.
-void select_rows(QListWidget* partners, const std::vector<int>& ids, const std::vector<int>& ids_by_row)
+void select_rows(QListWidget* partners, const std::vector<int>& ids,
+                 const std::vector<int>& ids_by_row)
 {
     for (size_t row = 0; row < ids_by_row.size(); ++row)
         if (std::find(ids.begin(), ids.end(), ids_by_row[row]) != ids.end())
@@ -56,10 +57,9 @@ void MainWindow::load_goals()
 
 void MainWindow::load_assumptions()
 {
-    assumption_editor.load(DB_Assumptions::select_all_assumptions_by_project(id_project),
-                           [](const Assumptions& a) {
-                               return numbered(QStringLiteral("A-"), a.id_assumption, a);
-                           });
+    assumption_editor.load(
+        DB_Assumptions::select_all_assumptions_by_project(id_project),
+        [](const Assumptions& a) { return numbered(QStringLiteral("A-"), a.id_assumption, a); });
 }
 
 void MainWindow::load_losses()
@@ -186,14 +186,15 @@ void MainWindow::load_hazards()
 
 void MainWindow::load_constraints()
 {
-    constraint_editor.load(DB_Safety_Constraints::select_all_safety_constraints_by_project(id_project),
-                           [](const Safety_Constraint& c) {
-                               QString text = numbered(QStringLiteral("SSC-"), c.id_safety_constraint, c) +
-                                              QStringLiteral(" ");
-                               for (const Safety_Constraint_Hazard& link : c.list_of_hazards)
-                                   text += link_tag(QStringLiteral("H-"), link.id_haz_screen);
-                               return text;
-                           });
+    constraint_editor.load(
+        DB_Safety_Constraints::select_all_safety_constraints_by_project(id_project),
+        [](const Safety_Constraint& c) {
+            QString text =
+                numbered(QStringLiteral("SSC-"), c.id_safety_constraint, c) + QStringLiteral(" ");
+            for (const Safety_Constraint_Hazard& link : c.list_of_hazards)
+                text += link_tag(QStringLiteral("H-"), link.id_haz_screen);
+            return text;
+        });
     load_constraints_hazards();
 }
 
@@ -303,7 +304,8 @@ void MainWindow::on_button_saf_new_hazard_clicked()
 void MainWindow::on_button_saf_update_hazard_clicked()
 {
     hazard_editor.update([this](Hazard& h) { return link_losses(h, ui->list_hazards_losses); },
-                         DB_Hazards::update_hazard, [this] {
+                         DB_Hazards::update_hazard,
+                         [this] {
                              clear_haz();
                              load_hazards();
                              load_hazards_losses();
@@ -338,7 +340,8 @@ void MainWindow::on_button_saf_update_constraint_clicked()
 {
     constraint_editor.update(
         [this](Safety_Constraint& c) { return link_hazards(c, ui->list_constraints_hazards); },
-        DB_Safety_Constraints::update_safety_constraints, [this] {
+        DB_Safety_Constraints::update_safety_constraints,
+        [this] {
             clear_sc();
             load_constraints();
             clear_sc();
@@ -362,101 +365,290 @@ void MainWindow::on_button_saf_cancel_constraint_clicked()
 }
 
 // "Control Structure"
-void MainWindow::on_button_add_controller_clicked() {}
-void MainWindow::on_button_update_controller_clicked() {}
-void MainWindow::on_button_delete_controller_clicked() {}
-void MainWindow::on_button_cancel_controller_clicked() {}
-void MainWindow::on_listwidget_controllers_clicked() {}
-void MainWindow::on_button_add_controller_connection_clicked() {}
-void MainWindow::on_listwidget_controller_connection_clicked() {}
-void MainWindow::on_button_delete_controller_connection_clicked() {}
-void MainWindow::on_button_add_actuator_clicked() {}
-void MainWindow::on_button_update_actuator_clicked() {}
-void MainWindow::on_button_delete_actuator_clicked() {}
-void MainWindow::on_button_cancel_actuator_clicked() {}
-void MainWindow::on_listwidget_actuators_clicked() {}
-void MainWindow::on_button_add_actuator_connection_clicked() {}
-void MainWindow::on_listwidget_actuator_connection_clicked() {}
-void MainWindow::on_button_delete_actuator_connection_clicked() {}
-void MainWindow::on_button_add_sensor_clicked() {}
-void MainWindow::on_button_update_sensor_clicked() {}
-void MainWindow::on_button_delete_sensor_clicked() {}
-void MainWindow::on_button_cancel_sensor_clicked() {}
-void MainWindow::on_listwidget_sensors_clicked() {}
-void MainWindow::on_button_add_sensor_connection_clicked() {}
-void MainWindow::on_listwidget_sensor_connection_clicked() {}
-void MainWindow::on_button_delete_sensor_connection_clicked() {}
-void MainWindow::on_button_add_exts_clicked() {}
-void MainWindow::on_button_update_exts_clicked() {}
-void MainWindow::on_button_delete_exts_clicked() {}
-void MainWindow::on_button_cancel_exts_clicked() {}
-void MainWindow::on_listwidget_exts_clicked() {}
-void MainWindow::on_button_add_exts_connection_clicked() {}
-void MainWindow::on_listwidget_exts_connection_clicked() {}
-void MainWindow::on_button_delete_exts_connection_clicked() {}
-void MainWindow::on_button_save_controlled_process_clicked() {}
-void MainWindow::on_button_edit_controlled_process_clicked() {}
-void MainWindow::on_button_delete_controlled_process_clicked() {}
-void MainWindow::on_button_cancel_controlled_process_clicked() {}
-void MainWindow::on_button_add_controlled_process_connection_clicked() {}
-void MainWindow::on_listwidget_controlled_process_connection_clicked() {}
-void MainWindow::on_button_delete_controlled_process_connection_clicked() {}
-void MainWindow::on_listwidget_controlled_process_envd_clicked() {}
-void MainWindow::on_button_add_controlled_process_envd_clicked() {}
-void MainWindow::on_button_update_controlled_process_envd_clicked() {}
-void MainWindow::on_button_delete_controlled_process_envd_clicked() {}
-void MainWindow::on_button_cancel_controlled_process_envd_clicked() {}
-void MainWindow::on_listwidget_controlled_process_input_clicked() {}
-void MainWindow::on_button_add_controlled_process_input_clicked() {}
-void MainWindow::on_button_update_controlled_process_input_clicked() {}
-void MainWindow::on_button_delete_controlled_process_input_clicked() {}
-void MainWindow::on_button_cancel_controlled_process_input_clicked() {}
-void MainWindow::on_listwidget_controlled_process_output_clicked() {}
-void MainWindow::on_button_add_controlled_process_output_clicked() {}
-void MainWindow::on_button_update_controlled_process_output_clicked() {}
-void MainWindow::on_button_delete_controlled_process_output_clicked() {}
-void MainWindow::on_button_cancel_controlled_process_output_clicked() {}
-void MainWindow::selection_change_controller_connection() {}
-void MainWindow::on_button_saf_new_responsibility_clicked() {}
-void MainWindow::on_button_saf_update_reponsability_clicked() {}
-void MainWindow::on_button_saf_delete_reponsability_clicked() {}
-void MainWindow::on_button_saf_cancel_responsibility_clicked() {}
-void MainWindow::on_list_responsibility_clicked() {}
-void MainWindow::on_button_add_control_action_clicked() {}
-void MainWindow::on_button_update_control_action_clicked() {}
-void MainWindow::on_button_delete_control_action_clicked() {}
-void MainWindow::on_button_cancel_control_action_clicked() {}
-void MainWindow::on_listwidget_control_action_clicked() {}
-void MainWindow::on_button_add_controller_variable_clicked() {}
-void MainWindow::on_button_update_controller_variable_clicked() {}
-void MainWindow::on_button_delete_controller_variable_clicked() {}
-void MainWindow::on_button_cancel_controller_variable_clicked() {}
-void MainWindow::on_listwidget_controller_variable_clicked() {}
-void MainWindow::on_button_add_controller_variable_values_clicked() {}
-void MainWindow::on_button_update_controller_variable_values_clicked() {}
-void MainWindow::on_button_delete_controller_variable_values_clicked() {}
-void MainWindow::on_button_cancel_controller_variable_values_clicked() {}
-void MainWindow::on_listwidget_controller_variable_values_clicked() {}
-void MainWindow::check_control_structure() {}
-void MainWindow::disable_controller_connections() {}
-void MainWindow::disable_exts_connections() {}
-void MainWindow::disable_actuator_connections() {}
-void MainWindow::disable_sensor_connections() {}
-void MainWindow::disable_controlled_process_connections() {}
-void MainWindow::disable_controller_actions_variables() {}
-void MainWindow::load_component_controller() {}
-void MainWindow::load_component_exts() {}
-void MainWindow::load_component_actuator() {}
-void MainWindow::load_component_sensor() {}
-void MainWindow::load_component_controlled_proccess() {}
-void MainWindow::load_second_responsibility_ssc() {}
+void MainWindow::on_button_add_controller_clicked()
+{
+}
+void MainWindow::on_button_update_controller_clicked()
+{
+}
+void MainWindow::on_button_delete_controller_clicked()
+{
+}
+void MainWindow::on_button_cancel_controller_clicked()
+{
+}
+void MainWindow::on_listwidget_controllers_clicked()
+{
+}
+void MainWindow::on_button_add_controller_connection_clicked()
+{
+}
+void MainWindow::on_listwidget_controller_connection_clicked()
+{
+}
+void MainWindow::on_button_delete_controller_connection_clicked()
+{
+}
+void MainWindow::on_button_add_actuator_clicked()
+{
+}
+void MainWindow::on_button_update_actuator_clicked()
+{
+}
+void MainWindow::on_button_delete_actuator_clicked()
+{
+}
+void MainWindow::on_button_cancel_actuator_clicked()
+{
+}
+void MainWindow::on_listwidget_actuators_clicked()
+{
+}
+void MainWindow::on_button_add_actuator_connection_clicked()
+{
+}
+void MainWindow::on_listwidget_actuator_connection_clicked()
+{
+}
+void MainWindow::on_button_delete_actuator_connection_clicked()
+{
+}
+void MainWindow::on_button_add_sensor_clicked()
+{
+}
+void MainWindow::on_button_update_sensor_clicked()
+{
+}
+void MainWindow::on_button_delete_sensor_clicked()
+{
+}
+void MainWindow::on_button_cancel_sensor_clicked()
+{
+}
+void MainWindow::on_listwidget_sensors_clicked()
+{
+}
+void MainWindow::on_button_add_sensor_connection_clicked()
+{
+}
+void MainWindow::on_listwidget_sensor_connection_clicked()
+{
+}
+void MainWindow::on_button_delete_sensor_connection_clicked()
+{
+}
+void MainWindow::on_button_add_exts_clicked()
+{
+}
+void MainWindow::on_button_update_exts_clicked()
+{
+}
+void MainWindow::on_button_delete_exts_clicked()
+{
+}
+void MainWindow::on_button_cancel_exts_clicked()
+{
+}
+void MainWindow::on_listwidget_exts_clicked()
+{
+}
+void MainWindow::on_button_add_exts_connection_clicked()
+{
+}
+void MainWindow::on_listwidget_exts_connection_clicked()
+{
+}
+void MainWindow::on_button_delete_exts_connection_clicked()
+{
+}
+void MainWindow::on_button_save_controlled_process_clicked()
+{
+}
+void MainWindow::on_button_edit_controlled_process_clicked()
+{
+}
+void MainWindow::on_button_delete_controlled_process_clicked()
+{
+}
+void MainWindow::on_button_cancel_controlled_process_clicked()
+{
+}
+void MainWindow::on_button_add_controlled_process_connection_clicked()
+{
+}
+void MainWindow::on_listwidget_controlled_process_connection_clicked()
+{
+}
+void MainWindow::on_button_delete_controlled_process_connection_clicked()
+{
+}
+void MainWindow::on_listwidget_controlled_process_envd_clicked()
+{
+}
+void MainWindow::on_button_add_controlled_process_envd_clicked()
+{
+}
+void MainWindow::on_button_update_controlled_process_envd_clicked()
+{
+}
+void MainWindow::on_button_delete_controlled_process_envd_clicked()
+{
+}
+void MainWindow::on_button_cancel_controlled_process_envd_clicked()
+{
+}
+void MainWindow::on_listwidget_controlled_process_input_clicked()
+{
+}
+void MainWindow::on_button_add_controlled_process_input_clicked()
+{
+}
+void MainWindow::on_button_update_controlled_process_input_clicked()
+{
+}
+void MainWindow::on_button_delete_controlled_process_input_clicked()
+{
+}
+void MainWindow::on_button_cancel_controlled_process_input_clicked()
+{
+}
+void MainWindow::on_listwidget_controlled_process_output_clicked()
+{
+}
+void MainWindow::on_button_add_controlled_process_output_clicked()
+{
+}
+void MainWindow::on_button_update_controlled_process_output_clicked()
+{
+}
+void MainWindow::on_button_delete_controlled_process_output_clicked()
+{
+}
+void MainWindow::on_button_cancel_controlled_process_output_clicked()
+{
+}
+void MainWindow::selection_change_controller_connection()
+{
+}
+void MainWindow::on_button_saf_new_responsibility_clicked()
+{
+}
+void MainWindow::on_button_saf_update_reponsability_clicked()
+{
+}
+void MainWindow::on_button_saf_delete_reponsability_clicked()
+{
+}
+void MainWindow::on_button_saf_cancel_responsibility_clicked()
+{
+}
+void MainWindow::on_list_responsibility_clicked()
+{
+}
+void MainWindow::on_button_add_control_action_clicked()
+{
+}
+void MainWindow::on_button_update_control_action_clicked()
+{
+}
+void MainWindow::on_button_delete_control_action_clicked()
+{
+}
+void MainWindow::on_button_cancel_control_action_clicked()
+{
+}
+void MainWindow::on_listwidget_control_action_clicked()
+{
+}
+void MainWindow::on_button_add_controller_variable_clicked()
+{
+}
+void MainWindow::on_button_update_controller_variable_clicked()
+{
+}
+void MainWindow::on_button_delete_controller_variable_clicked()
+{
+}
+void MainWindow::on_button_cancel_controller_variable_clicked()
+{
+}
+void MainWindow::on_listwidget_controller_variable_clicked()
+{
+}
+void MainWindow::on_button_add_controller_variable_values_clicked()
+{
+}
+void MainWindow::on_button_update_controller_variable_values_clicked()
+{
+}
+void MainWindow::on_button_delete_controller_variable_values_clicked()
+{
+}
+void MainWindow::on_button_cancel_controller_variable_values_clicked()
+{
+}
+void MainWindow::on_listwidget_controller_variable_values_clicked()
+{
+}
+void MainWindow::check_control_structure()
+{
+}
+void MainWindow::disable_controller_connections()
+{
+}
+void MainWindow::disable_exts_connections()
+{
+}
+void MainWindow::disable_actuator_connections()
+{
+}
+void MainWindow::disable_sensor_connections()
+{
+}
+void MainWindow::disable_controlled_process_connections()
+{
+}
+void MainWindow::disable_controller_actions_variables()
+{
+}
+void MainWindow::load_component_controller()
+{
+}
+void MainWindow::load_component_exts()
+{
+}
+void MainWindow::load_component_actuator()
+{
+}
+void MainWindow::load_component_sensor()
+{
+}
+void MainWindow::load_component_controlled_proccess()
+{
+}
+void MainWindow::load_second_responsibility_ssc()
+{
+}
 
 // "Graphical Control Structure"
-void MainWindow::on_button_select_file_one_clicked() {}
-void MainWindow::on_button_select_file_two_clicked() {}
-void MainWindow::on_button_select_file_three_clicked() {}
-void MainWindow::on_button_delete_file_one_clicked() {}
-void MainWindow::on_button_delete_file_two_clicked() {}
-void MainWindow::on_button_delete_file_three_clicked() {}
-void MainWindow::load_control_structure_image() {}
-
+void MainWindow::on_button_select_file_one_clicked()
+{
+}
+void MainWindow::on_button_select_file_two_clicked()
+{
+}
+void MainWindow::on_button_select_file_three_clicked()
+{
+}
+void MainWindow::on_button_delete_file_one_clicked()
+{
+}
+void MainWindow::on_button_delete_file_two_clicked()
+{
+}
+void MainWindow::on_button_delete_file_three_clicked()
+{
+}
+void MainWindow::load_control_structure_image()
+{
+}

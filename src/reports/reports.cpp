@@ -4,8 +4,15 @@
 #include "app.h"
 
 // Reports
-void MainWindow::load_stpa_report() {}
-void MainWindow::on_button_fifith_stpa_report_clicked() {}
-void MainWindow::load_stride_report() {}
-void MainWindow::on_button_stride_report_clicked() {}
-
+void MainWindow::load_stpa_report()
+{
+}
+void MainWindow::on_button_fifith_stpa_report_clicked()
+{
+}
+void MainWindow::load_stride_report()
+{
+}
+void MainWindow::on_button_stride_report_clicked()
+{
+}

@@ -122,8 +122,7 @@ int recommendation(int id_controller, int id_uca, int id_project)
     return insert("INSERT INTO saf_loss_scenario_req (id_controller, id_uca, id_project, "
                   "id_comp_cause, id_comp_src, id_comp_dst, requirement, cause) "
                   "VALUES (?, ?, ?, ?, ?, ?, 'req', 'cause')",
-                  {id_controller, id_uca, id_project, id_controller, id_controller,
-                   id_controller});
+                  {id_controller, id_uca, id_project, id_controller, id_controller, id_controller});
 }
 
 int responsibility(int id_controller, int id_project, int id_screen)

@@ -93,8 +93,7 @@ QString ModalScript::respond(const Modal::Request& request)
             return request.buttons.value(0);
         case Modal::Request::Kind::Dialog:
         case Modal::Request::Kind::OpenFile:
-        case Modal::Request::Kind::Viewer:
-            return QString();
+        case Modal::Request::Kind::Viewer: return QString();
         }
     }
     const Answer next = answers_.front();

@@ -16,9 +16,9 @@ QStringList rows(const QString& sql, const QString& file)
         QStringList cells;
         for (int i = 0; i < query.getColumnCount(); ++i) {
             const SQLite::Column c = query.getColumn(i);
-            cells << (c.isNull() ? QStringLiteral("<null>")
-                                 : DB::from_utf8(static_cast<const char*>(c.getBlob()),
-                                                   c.getBytes()));
+            cells << (c.isNull()
+                          ? QStringLiteral("<null>")
+                          : DB::from_utf8(static_cast<const char*>(c.getBlob()), c.getBytes()));
         }
         out << cells.join(QLatin1Char('|'));
     }
@@ -52,7 +52,8 @@ QStringList columns(const QString& table, const QString& file)
 
 QStringList dump(const QString& file)
 {
-    QStringList out = rows(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name"), file);
+    QStringList out =
+        rows(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name"), file);
     for (const QString& table : tables(file)) {
         out << QStringLiteral("== ") + table;
         out << rows(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table), file);

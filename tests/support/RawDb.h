@@ -10,7 +10,8 @@
 namespace RawDb {
 
 // Every row of a query, each row as its columns joined by '|' (NULL as "<null>").
-QStringList rows(const QString& sql, const QString& file = QStringLiteral("Database/Ontology_DB.db"));
+QStringList rows(const QString& sql,
+                 const QString& file = QStringLiteral("Database/Ontology_DB.db"));
 
 // One value of a query (first column of the first row), "" when there is none.
 QString value(const QString& sql, const QString& file = QStringLiteral("Database/Ontology_DB.db"));

@@ -12,7 +12,7 @@
 class Workdir {
 public:
     explicit Workdir(const QStringList& folders = {"Database", "Files", "Reports", "Images",
-                                                    "Ontologies"});
+                                                   "Ontologies"});
     ~Workdir();
     Workdir(const Workdir&) = delete;
     Workdir& operator=(const Workdir&) = delete;

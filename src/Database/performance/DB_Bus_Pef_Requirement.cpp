@@ -18,11 +18,11 @@ std::string create_table()
            "FOREIGN KEY (id_project) REFERENCES project (id))";
 }
 
-std::optional<int> insert_to_db(const QString& requirement, int id_bus_requirement,
-                                int id_resource, int id_project, int id_component)
+std::optional<int> insert_to_db(const QString& requirement, int id_bus_requirement, int id_resource,
+                                int id_project, int id_component)
 {
-    return Pef_Resource_Rows::insert<Pef_Bus_Resource>(requirement, id_bus_requirement,
-                                                       id_resource, id_project, id_component);
+    return Pef_Resource_Rows::insert<Pef_Bus_Resource>(requirement, id_bus_requirement, id_resource,
+                                                       id_project, id_component);
 }
 
 int update(int id, const QString& requirement)
@@ -41,8 +41,9 @@ std::vector<Pef_Bus_Resource> select_by_requirement(int id_bus_requirement)
     return Pef_Resource_Rows::select_by_owner<Pef_Bus_Resource>(scope, id_bus_requirement);
 }
 
-std::vector<Pef_Bus_Resource> select_by_requirement_without_connection(
-    DB::Scope& connection, int id_bus_requirement, int id_resource)
+std::vector<Pef_Bus_Resource> select_by_requirement_without_connection(DB::Scope& connection,
+                                                                       int id_bus_requirement,
+                                                                       int id_resource)
 {
     return Pef_Resource_Rows::select_by_owner_and_resource<Pef_Bus_Resource>(
         connection, id_bus_requirement, id_resource);

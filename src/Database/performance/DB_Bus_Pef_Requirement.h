@@ -18,8 +18,8 @@ std::string create_table();
 using DB::create_connection;
 
 // A database error is printed and gives no value: nothing was stored.
-std::optional<int> insert_to_db(const QString& requirement, int id_bus_requirement,
-                                int id_resource, int id_project, int id_component);
+std::optional<int> insert_to_db(const QString& requirement, int id_bus_requirement, int id_resource,
+                                int id_project, int id_component);
 
 // Changes the text only; returns 0.
 int update(int id, const QString& requirement);
@@ -31,7 +31,8 @@ std::vector<Pef_Bus_Resource> select_by_requirement(int id_bus_requirement);
 
 // The rows of the requirement for one resource, read inside the caller's open
 // scope; a database error reaches the caller.
-std::vector<Pef_Bus_Resource> select_by_requirement_without_connection(
-    DB::Scope& connection, int id_bus_requirement, int id_resource);
+std::vector<Pef_Bus_Resource> select_by_requirement_without_connection(DB::Scope& connection,
+                                                                       int id_bus_requirement,
+                                                                       int id_resource);
 
 }  // namespace DB_Bus_Pef_Requirement

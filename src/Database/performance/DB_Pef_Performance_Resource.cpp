@@ -15,7 +15,11 @@ std::string create_table()
 void insert_into(SQLite::Database& connection)
 {
     using namespace Constant;
-    struct Row { int id; const char* name; const char* onto_name; };
+    struct Row {
+        int id;
+        const char* name;
+        const char* onto_name;
+    };
     static const Row rows[] = {
         {DB_ID_APPLICATION, DB_NAME_APPLICATION, PEF_APPLICATION},
         {DB_ID_INTERFACE_I_O, DB_NAME_INTERFACE_I_O, PEF_INTERFACE_I_O},

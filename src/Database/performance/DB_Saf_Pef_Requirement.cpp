@@ -19,11 +19,11 @@ std::string create_table()
            "FOREIGN KEY (id_project) REFERENCES project (id))";
 }
 
-std::optional<int> insert_to_db(const QString& requirement, int id_saf_requirement,
-                                int id_resource, int id_project, int id_component)
+std::optional<int> insert_to_db(const QString& requirement, int id_saf_requirement, int id_resource,
+                                int id_project, int id_component)
 {
-    return Pef_Resource_Rows::insert<Pef_Saf_Resource>(requirement, id_saf_requirement,
-                                                       id_resource, id_project, id_component);
+    return Pef_Resource_Rows::insert<Pef_Saf_Resource>(requirement, id_saf_requirement, id_resource,
+                                                       id_project, id_component);
 }
 
 int update(int id, const QString& requirement)
@@ -42,8 +42,9 @@ std::vector<Pef_Saf_Resource> select_by_requirement(int id_saf_requirement)
     return Pef_Resource_Rows::select_by_owner<Pef_Saf_Resource>(scope, id_saf_requirement);
 }
 
-std::vector<Pef_Saf_Resource> select_by_requirement_without_connection(
-    DB::Scope& connection, int id_saf_requirement, int id_resource)
+std::vector<Pef_Saf_Resource> select_by_requirement_without_connection(DB::Scope& connection,
+                                                                       int id_saf_requirement,
+                                                                       int id_resource)
 {
     return Pef_Resource_Rows::select_by_owner_and_resource<Pef_Saf_Resource>(
         connection, id_saf_requirement, id_resource);

@@ -19,11 +19,11 @@ std::string create_table()
            "FOREIGN KEY (id_project) REFERENCES project (id))";
 }
 
-std::optional<int> insert_to_db(const QString& requirement, int id_sec_requirement,
-                                int id_resource, int id_project, int id_component)
+std::optional<int> insert_to_db(const QString& requirement, int id_sec_requirement, int id_resource,
+                                int id_project, int id_component)
 {
-    return Pef_Resource_Rows::insert<Pef_Sec_Resource>(requirement, id_sec_requirement,
-                                                       id_resource, id_project, id_component);
+    return Pef_Resource_Rows::insert<Pef_Sec_Resource>(requirement, id_sec_requirement, id_resource,
+                                                       id_project, id_component);
 }
 
 int update(int id, const QString& requirement)
@@ -42,8 +42,9 @@ std::vector<Pef_Sec_Resource> select_by_requirement(int id_sec_requirement)
     return Pef_Resource_Rows::select_by_owner<Pef_Sec_Resource>(scope, id_sec_requirement);
 }
 
-std::vector<Pef_Sec_Resource> select_by_requirement_without_connection(
-    DB::Scope& connection, int id_sec_requirement, int id_resource)
+std::vector<Pef_Sec_Resource> select_by_requirement_without_connection(DB::Scope& connection,
+                                                                       int id_sec_requirement,
+                                                                       int id_resource)
 {
     return Pef_Resource_Rows::select_by_owner_and_resource<Pef_Sec_Resource>(
         connection, id_sec_requirement, id_resource);
@@ -77,10 +78,10 @@ std::vector<Stride_Requirement> select_groups(DB::Scope& scope, int id_controlle
         params.emplace_back(*id_priority);
     scope.select(std::string(SELECT) + "c.name " + joins +
                      "JOIN components c ON c.id = r.id_component "
-                     "WHERE r.id_component = ? " + priority + "ORDER BY r.id",
-                 params, [&](const DB::Row& r) {
-                     requirements.push_back(from_row(r, true, false));
-                 });
+                     "WHERE r.id_component = ? " +
+                     priority + "ORDER BY r.id",
+                 params,
+                 [&](const DB::Row& r) { requirements.push_back(from_row(r, true, false)); });
 
     params = {id_controller, id_controller};
     if (id_priority)
@@ -92,10 +93,10 @@ std::vector<Stride_Requirement> select_groups(DB::Scope& scope, int id_controlle
                      "LEFT JOIN components src ON src.id = l.id_component_src "
                      "LEFT JOIN components dst ON dst.id = l.id_component_dst "
                      "WHERE (l.id_component_src = ? OR l.id_component_dst = ?) "
-                     "AND r.id_component IS NULL " + priority + "ORDER BY r.id",
-                 params, [&](const DB::Row& r) {
-                     requirements.push_back(from_row(r, false, false));
-                 });
+                     "AND r.id_component IS NULL " +
+                     priority + "ORDER BY r.id",
+                 params,
+                 [&](const DB::Row& r) { requirements.push_back(from_row(r, false, false)); });
     return requirements;
 }
 

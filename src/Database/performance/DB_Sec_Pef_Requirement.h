@@ -19,8 +19,8 @@ std::string create_table();
 using DB::create_connection;
 
 // A database error is printed and gives no value: nothing was stored.
-std::optional<int> insert_to_db(const QString& requirement, int id_sec_requirement,
-                                int id_resource, int id_project, int id_component);
+std::optional<int> insert_to_db(const QString& requirement, int id_sec_requirement, int id_resource,
+                                int id_project, int id_component);
 
 // Changes the text only; returns 0.
 int update(int id, const QString& requirement);
@@ -32,8 +32,9 @@ std::vector<Pef_Sec_Resource> select_by_requirement(int id_sec_requirement);
 
 // The rows of the requirement for one resource, read inside the caller's open
 // scope; a database error reaches the caller.
-std::vector<Pef_Sec_Resource> select_by_requirement_without_connection(
-    DB::Scope& connection, int id_sec_requirement, int id_resource);
+std::vector<Pef_Sec_Resource> select_by_requirement_without_connection(DB::Scope& connection,
+                                                                       int id_sec_requirement,
+                                                                       int id_resource);
 
 // Every priority, as the filter of the "Security Performance" page.
 std::vector<Sec_Pef_UCA> load_sec_pef_priority();

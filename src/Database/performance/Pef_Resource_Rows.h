@@ -54,8 +54,8 @@ constexpr bool has_owner = Table<Record>::owner != nullptr;
 // printed and gives no value: nothing was stored. id_owner is not used where
 // the table has no owner column.
 template <class Record>
-std::optional<int> insert(const QString& requirement, std::optional<int> id_owner,
-                          int id_resource, int id_project, int id_component)
+std::optional<int> insert(const QString& requirement, std::optional<int> id_owner, int id_resource,
+                          int id_project, int id_component)
 {
     std::string columns = "requirement, ";
     std::string marks = "?, ";
@@ -132,9 +132,8 @@ template <class Record>
 std::vector<Record> select_by_owner(DB::Scope& scope, int id_owner)
 {
     static_assert(has_owner<Record>, "the table has no owner column");
-    return select<Record>(scope, std::string("WHERE p.") + Table<Record>::owner +
-                                     " = ? ORDER BY p.id",
-                          {id_owner});
+    return select<Record>(
+        scope, std::string("WHERE p.") + Table<Record>::owner + " = ? ORDER BY p.id", {id_owner});
 }
 
 // The rows of one owning requirement for one resource, ascending id.
@@ -142,8 +141,9 @@ template <class Record>
 std::vector<Record> select_by_owner_and_resource(DB::Scope& scope, int id_owner, int id_resource)
 {
     static_assert(has_owner<Record>, "the table has no owner column");
-    return select<Record>(scope, std::string("WHERE p.") + Table<Record>::owner +
-                                     " = ? AND p.id_resource = ? ORDER BY p.id",
+    return select<Record>(scope,
+                          std::string("WHERE p.") + Table<Record>::owner +
+                              " = ? AND p.id_resource = ? ORDER BY p.id",
                           {id_owner, id_resource});
 }
 
@@ -156,11 +156,12 @@ std::vector<Requirement> keep_with_rows_for(DB::Scope& scope, std::vector<Requir
     static_assert(has_owner<Record>, "the table has no owner column");
     std::vector<Requirement> kept;
     for (Requirement& requirement : requirements) {
-        const int count = scope.scalar_int(std::string("SELECT count(*) FROM ") +
-                                               Table<Record>::name + " WHERE " +
-                                               Table<Record>::owner + " = ? AND id_resource = ?",
-                                           {requirement.id, id_resource})
-                              .value_or(0);
+        const int count =
+            scope
+                .scalar_int(std::string("SELECT count(*) FROM ") + Table<Record>::name + " WHERE " +
+                                Table<Record>::owner + " = ? AND id_resource = ?",
+                            {requirement.id, id_resource})
+                .value_or(0);
         if (count <= 0)
             continue;
         requirement.list_res =

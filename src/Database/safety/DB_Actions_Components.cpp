@@ -19,10 +19,10 @@ std::string create_table()
 int insert_to_table(const Action_Component& action)
 {
     DB::Scope scope;
-    const int id = scope.insert("INSERT INTO actions_component (id_component_src, name, begin_date, id_project) "
-                                "VALUES (?, ?, ?, ?)",
-                                {action.id_component_src, action.name, action.begin_date,
-                                 action.id_project});
+    const int id = scope.insert(
+        "INSERT INTO actions_component (id_component_src, name, begin_date, id_project) "
+        "VALUES (?, ?, ?, ?)",
+        {action.id_component_src, action.name, action.begin_date, action.id_project});
     scope.commit();
     return id;
 }
@@ -75,41 +75,45 @@ const char* const action_columns =
 std::vector<Action_Component> select_actions_by_component_and_project(int id_component,
                                                                       int id_project)
 {
-    return read_actions(std::string(action_columns) +
-                            "FROM actions_component a WHERE a.id_component_src = ? AND a.id_project = ? "
-                            "ORDER BY a.id",
-                        {id_component, id_project});
+    return read_actions(
+        std::string(action_columns) +
+            "FROM actions_component a WHERE a.id_component_src = ? AND a.id_project = ? "
+            "ORDER BY a.id",
+        {id_component, id_project});
 }
 
 // The carried-row queries have no DISTINCT: one record per carried row.
 
-std::vector<Action_Component> select_actions_by_component_and_project_and_destiny(
-    int id_component, int id_project, int id_destiny)
+std::vector<Action_Component> select_actions_by_component_and_project_and_destiny(int id_component,
+                                                                                  int id_project,
+                                                                                  int id_destiny)
 {
-    return read_actions(std::string(action_columns) +
-                            "FROM actions_component a "
-                            "INNER JOIN components_links_var clv ON clv.id_act = a.id "
-                            "INNER JOIN components_links l ON l.id = clv.id_link "
-                            "WHERE a.id_component_src = ? AND a.id_project = ? AND l.id_component_dst = ? "
-                            "ORDER BY clv.id",
-                        {id_component, id_project, id_destiny});
+    return read_actions(
+        std::string(action_columns) +
+            "FROM actions_component a "
+            "INNER JOIN components_links_var clv ON clv.id_act = a.id "
+            "INNER JOIN components_links l ON l.id = clv.id_link "
+            "WHERE a.id_component_src = ? AND a.id_project = ? AND l.id_component_dst = ? "
+            "ORDER BY clv.id",
+        {id_component, id_project, id_destiny});
 }
 
-std::vector<Action_Component> select_actions_by_component_and_project_join_link(
-    int id_source, int id_project, int id_destiny)
+std::vector<Action_Component> select_actions_by_component_and_project_join_link(int id_source,
+                                                                                int id_project,
+                                                                                int id_destiny)
 {
-    return read_actions(std::string(action_columns) +
-                            "FROM actions_component a "
-                            "INNER JOIN components_links_var clv ON clv.id_act = a.id "
-                            "INNER JOIN components_links l ON l.id = clv.id_link "
-                            "WHERE a.id_project = ? AND l.id_component_src = ? AND l.id_component_dst = ? "
-                            "ORDER BY clv.id",
-                        {id_project, id_source, id_destiny});
+    return read_actions(
+        std::string(action_columns) +
+            "FROM actions_component a "
+            "INNER JOIN components_links_var clv ON clv.id_act = a.id "
+            "INNER JOIN components_links l ON l.id = clv.id_link "
+            "WHERE a.id_project = ? AND l.id_component_src = ? AND l.id_component_dst = ? "
+            "ORDER BY clv.id",
+        {id_project, id_source, id_destiny});
 }
 
 std::vector<Action_Component> select_actions_by_component_project_link(int id_component,
-                                                                       int id_project,
-                                                                       int id_link)
+                                                                       int id_project, int id_link)
 {
     return read_actions(std::string(action_columns) +
                             "FROM actions_component a "
@@ -123,8 +127,8 @@ std::vector<int> select_id_actions_by_controller(int id_component)
 {
     DB::Scope scope;
     std::vector<int> ids;
-    scope.select("SELECT id FROM actions_component WHERE id_component_src = ? ORDER BY id", {id_component},
-                 [&](const DB::Row& r) { ids.push_back(r.integer(0)); });
+    scope.select("SELECT id FROM actions_component WHERE id_component_src = ? ORDER BY id",
+                 {id_component}, [&](const DB::Row& r) { ids.push_back(r.integer(0)); });
     return ids;
 }
 
@@ -132,10 +136,10 @@ QStringList select_name_actions_by_controller(int id_component)
 {
     DB::Scope scope;
     QStringList texts;
-    for (const Action_Component& action : read_actions(std::string(action_columns) +
-                                                           "FROM actions_component a "
-                                                           "WHERE a.id_component_src = ? ORDER BY a.id",
-                                                       {id_component})) {
+    for (const Action_Component& action :
+         read_actions(std::string(action_columns) + "FROM actions_component a "
+                                                    "WHERE a.id_component_src = ? ORDER BY a.id",
+                      {id_component})) {
         texts << Link_Names::with_links(scope, "id_act", action.id, action.name);
     }
     return texts;

@@ -31,17 +31,18 @@ std::vector<Action_Component> select_actions_by_component_and_project(int id_com
                                                                       int id_project);
 // Actions of that controller and project carried on a link to the
 // destination; one record per carried row.
-std::vector<Action_Component> select_actions_by_component_and_project_and_destiny(
-    int id_component, int id_project, int id_destiny);
+std::vector<Action_Component> select_actions_by_component_and_project_and_destiny(int id_component,
+                                                                                  int id_project,
+                                                                                  int id_destiny);
 // Actions of the project carried on a link from source to destination; one
 // record per carried row.
-std::vector<Action_Component> select_actions_by_component_and_project_join_link(
-    int id_source, int id_project, int id_destiny);
+std::vector<Action_Component> select_actions_by_component_and_project_join_link(int id_source,
+                                                                                int id_project,
+                                                                                int id_destiny);
 // Actions of that controller and project carried by the link; one record per
 // carried row.
 std::vector<Action_Component> select_actions_by_component_project_link(int id_component,
-                                                                       int id_project,
-                                                                       int id_link);
+                                                                       int id_project, int id_link);
 // Row ids of the component's actions (any project), in creation order.
 std::vector<int> select_id_actions_by_controller(int id_component);
 // Per action of the component: its name, then " (<source> -> <destination>)"

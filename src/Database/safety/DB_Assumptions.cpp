@@ -16,9 +16,11 @@ std::string create_table()
 int insert_to_assumptions(const Assumptions& assumption)
 {
     DB::Scope scope;
-    const int id = scope.insert("INSERT INTO assumptions (id_project, id_assumption, description, begin_date) "
-                                "VALUES (?, ?, ?, ?)",
-                                {assumption.id_project, assumption.id_assumption, assumption.description, assumption.begin_date});
+    const int id =
+        scope.insert("INSERT INTO assumptions (id_project, id_assumption, description, begin_date) "
+                     "VALUES (?, ?, ?, ?)",
+                     {assumption.id_project, assumption.id_assumption, assumption.description,
+                      assumption.begin_date});
     scope.commit();
     return id;
 }

@@ -12,9 +12,8 @@ namespace DB_Components {
 namespace {
 
 // The first nine columns; readers that take whole rows rely on this order.
-const char* const COLUMNS =
-    "id, id_thing, id_project, name, begin_date, edited_date, comp_father, "
-    "is_external_component, hlc_control";
+const char* const COLUMNS = "id, id_thing, id_project, name, begin_date, edited_date, comp_father, "
+                            "is_external_component, hlc_control";
 
 std::string select_columns(const std::string& rest)
 {
@@ -23,8 +22,8 @@ std::string select_columns(const std::string& rest)
 
 Component component_from_row(const DB::Row& r)
 {
-    return Component(r.integer(0), r.integer(1), r.integer(2), r.text(3), r.text(4),
-                     r.opt_text(5), r.integer(6), r.integer(7), r.integer(8));
+    return Component(r.integer(0), r.integer(1), r.integer(2), r.text(3), r.text(4), r.opt_text(5),
+                     r.integer(6), r.integer(7), r.integer(8));
 }
 
 std::vector<Component> select_components(const std::string& rest, const DB::Params& params)
@@ -36,8 +35,7 @@ std::vector<Component> select_components(const std::string& rest, const DB::Para
     return components;
 }
 
-std::optional<Component> select_first_component(const std::string& rest,
-                                                const DB::Params& params)
+std::optional<Component> select_first_component(const std::string& rest, const DB::Params& params)
 {
     std::vector<Component> found = select_components(rest + " LIMIT 1", params);
     if (found.empty())
@@ -113,18 +111,18 @@ int insert_to_table(const Component& component)
 int insert_controller(const Component& component)
 {
     DB::Scope scope;
-    const int id_controller = scope.insert(
-        "INSERT INTO components (id_thing, id_project, name, begin_date, "
-        "is_external_component, is_human) VALUES (?, ?, ?, ?, ?, ?)",
-        {component.id_thing, component.id_project, component.name, component.begin_date,
-         component.is_external_component, component.is_human});
-    scope.insert(INSERT_CHILD, {Constant::DB_ID_ALGORITHM, component.id_project,
-                                algorithm_name(component.name), component.begin_date,
-                                id_controller, component.is_external_component});
-    const int id_model = scope.insert(
-        INSERT_CHILD, {Constant::DB_ID_PROCESS_MODEL, component.id_project,
-                       process_model_name(component.name), component.begin_date, id_controller,
-                       component.is_external_component});
+    const int id_controller =
+        scope.insert("INSERT INTO components (id_thing, id_project, name, begin_date, "
+                     "is_external_component, is_human) VALUES (?, ?, ?, ?, ?, ?)",
+                     {component.id_thing, component.id_project, component.name,
+                      component.begin_date, component.is_external_component, component.is_human});
+    scope.insert(INSERT_CHILD,
+                 {Constant::DB_ID_ALGORITHM, component.id_project, algorithm_name(component.name),
+                  component.begin_date, id_controller, component.is_external_component});
+    const int id_model =
+        scope.insert(INSERT_CHILD, {Constant::DB_ID_PROCESS_MODEL, component.id_project,
+                                    process_model_name(component.name), component.begin_date,
+                                    id_controller, component.is_external_component});
     scope.commit();
     return id_model;
 }
@@ -136,7 +134,10 @@ int insert_controlled_process(const Component& component)
         "INSERT INTO components (id_thing, id_project, name, begin_date) VALUES (?, ?, ?, ?)",
         {component.id_thing, component.id_project, component.name, component.begin_date});
 
-    struct Child { int kind; const char* name; };
+    struct Child {
+        int kind;
+        const char* name;
+    };
     const Child children[] = {
         {Constant::DB_ID_INPUT, Constant::INPUT},
         {Constant::DB_ID_OUTPUT, Constant::OUTPUT},
@@ -144,17 +145,16 @@ int insert_controlled_process(const Component& component)
     };
     std::vector<int> child_ids;
     for (const Child& child : children)
-        child_ids.push_back(scope.insert(
-            INSERT_CHILD, {child.kind, component.id_project,
-                           component.name + " " + child.name, component.begin_date, id_process,
-                           0}));
+        child_ids.push_back(scope.insert(INSERT_CHILD, {child.kind, component.id_project,
+                                                        component.name + " " + child.name,
+                                                        component.begin_date, id_process, 0}));
 
     // Each child's one variable holds the process's inputs, outputs or disturbances.
     int id_last = 0;
     for (size_t i = 0; i < child_ids.size(); ++i)
-        id_last = DB_Variables::insert(Variables(0, child_ids.at(i), component.id_project,
-                                                 children[i].name, component.begin_date,
-                                                 std::nullopt));
+        id_last =
+            DB_Variables::insert(Variables(0, child_ids.at(i), component.id_project,
+                                           children[i].name, component.begin_date, std::nullopt));
     scope.commit();
     return id_last;
 }
@@ -178,11 +178,11 @@ void update_component_controller(const Component& component)
         "UPDATE components SET name = ?, edited_date = ?, is_external_component = ?, "
         "is_human = ? WHERE comp_father = ? AND id_thing = ?";
     scope.exec(update_child, {algorithm_name(component.name), component.edited_date,
-                              component.is_external_component, component.is_human,
-                              component.id, Constant::DB_ID_ALGORITHM});
+                              component.is_external_component, component.is_human, component.id,
+                              Constant::DB_ID_ALGORITHM});
     scope.exec(update_child, {process_model_name(component.name), component.edited_date,
-                              component.is_external_component, component.is_human,
-                              component.id, Constant::DB_ID_PROCESS_MODEL});
+                              component.is_external_component, component.is_human, component.id,
+                              Constant::DB_ID_PROCESS_MODEL});
     scope.commit();
 }
 
@@ -256,7 +256,7 @@ std::optional<Component> select_component_by_id(int id)
 }
 
 std::vector<Component> select_component_by_thing_project_exceptId(int id_thing, int id_project,
-                                                                 int id_except)
+                                                                  int id_except)
 {
     return select_components("WHERE id_thing = ? AND id_project = ? AND id <> ? ORDER BY id",
                              {id_thing, id_project, id_except});
@@ -271,8 +271,7 @@ QStringList select_controlled_process_values(int id_project, int id_father, int 
                  "JOIN components c ON c.id = v.id_component "
                  "WHERE c.id_project = ? AND c.comp_father = ? AND c.id_thing = ? "
                  "ORDER BY vv.id",
-                 {id_project, id_father, id_thing},
-                 [&](const DB::Row& r) { values << r.text(0); });
+                 {id_project, id_father, id_thing}, [&](const DB::Row& r) { values << r.text(0); });
     return values;
 }
 
@@ -321,10 +320,15 @@ void delete_controlled_procces(const Component& component)
 QStringList delete_report(int id_controller)
 {
     DB::Scope scope;
-    struct Count { const char* label; const char* sql; DB::Params params; };
+    struct Count {
+        const char* label;
+        const char* sql;
+        DB::Params params;
+    };
     const Count counts[] = {
         {"Control Actions: ",
-         "SELECT count(*) FROM actions_component WHERE id_component_src = ?", {id_controller}},
+         "SELECT count(*) FROM actions_component WHERE id_component_src = ?",
+         {id_controller}},
         {"Variables: ", "SELECT count(*) FROM variables WHERE id_component = ?", {id_controller}},
         {"Connections: ",
          "SELECT count(*) FROM components_links WHERE id_component_src = ? OR id_component_dst = ?",
@@ -334,7 +338,8 @@ QStringList delete_report(int id_controller)
          "SELECT count(*) FROM saf_uca WHERE id_controller = ? AND is_hazardous = 1",
          {id_controller}},
         {"Recommendations: ",
-         "SELECT count(*) FROM saf_loss_scenario_req WHERE id_controller = ?", {id_controller}},
+         "SELECT count(*) FROM saf_loss_scenario_req WHERE id_controller = ?",
+         {id_controller}},
     };
     QStringList report;
     for (const Count& count : counts) {
@@ -349,8 +354,11 @@ QString find_component_warnings(int id_project)
 {
     DB::Scope scope;
     // Implicit children never take part in links.
-    const DB::Params unlinked_params = {id_project, Constant::DB_ID_INPUT, Constant::DB_ID_OUTPUT,
-                                        Constant::DB_ID_ALGORITHM, Constant::DB_ID_PROCESS_MODEL,
+    const DB::Params unlinked_params = {id_project,
+                                        Constant::DB_ID_INPUT,
+                                        Constant::DB_ID_OUTPUT,
+                                        Constant::DB_ID_ALGORITHM,
+                                        Constant::DB_ID_PROCESS_MODEL,
                                         Constant::DB_ID_ENV_DISTURBANCES};
     auto unlinked = [&](const char* end) {
         QStringList lines;
@@ -359,9 +367,8 @@ QString find_component_warnings(int id_project)
                                  "WHERE c.id_project = ? AND c.id_thing NOT IN (?, ?, ?, ?, ?) "
                                  "AND NOT EXISTS (SELECT 1 FROM components_links l WHERE l.") +
                          end + " = c.id) ORDER BY c.id",
-                     unlinked_params, [&](const DB::Row& r) {
-                         lines << r.text(0) + " (" + r.text(1) + ")";
-                     });
+                     unlinked_params,
+                     [&](const DB::Row& r) { lines << r.text(0) + " (" + r.text(1) + ")"; });
         return lines;
     };
     auto controllers_without = [&](const char* owned) {

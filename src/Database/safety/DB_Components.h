@@ -53,7 +53,7 @@ std::optional<Component> select_one_component_by_thing_project_analysis(int id_t
                                                                         int id_project);
 std::optional<Component> select_component_by_id(int id);
 std::vector<Component> select_component_by_thing_project_exceptId(int id_thing, int id_project,
-                                                                 int id_except);
+                                                                  int id_except);
 // The value texts of the variables of the parent's children of one kind.
 QStringList select_controlled_process_values(int id_project, int id_father, int id_thing);
 

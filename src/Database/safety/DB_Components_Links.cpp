@@ -56,9 +56,9 @@ std::vector<Component_Link_Stride> stride_group(DB::Scope& scope, const std::str
         "FROM components_links l "
         "JOIN components s ON s.id = l.id_component_src "
         "JOIN components d ON d.id = l.id_component_dst "
-        "WHERE " + condition +
-            " AND EXISTS (SELECT 1 FROM components_links_var v WHERE v.id_link = l.id" + carried +
-            ") ORDER BY l.id",
+        "WHERE " +
+            condition + " AND EXISTS (SELECT 1 FROM components_links_var v WHERE v.id_link = l.id" +
+            carried + ") ORDER BY l.id",
         params, [&](const DB::Row& r) {
             links.emplace_back(r.integer(0), r.integer(1), r.integer(2), r.text(3), r.text(4),
                                r.integer(5), r.integer(6), QStringList(), QStringList(), false,
@@ -83,11 +83,11 @@ std::vector<Component_Link_Stride> construct_flows(DB::Scope& scope,
 {
     std::vector<Component_Link_Stride> flows;
     for (Component_Link_Stride flow : links) {
-        const QStringList names = carried_names(
-            scope,
-            actions ? "JOIN actions_component x ON x.id = v.id_act"
-                    : "JOIN variables x ON x.id = v.id_var",
-            flow.id);
+        const QStringList names =
+            carried_names(scope,
+                          actions ? "JOIN actions_component x ON x.id = v.id_act"
+                                  : "JOIN variables x ON x.id = v.id_var",
+                          flow.id);
         // A group-3 link that carries only control actions is a flow of group 4.
         if (names.isEmpty())
             continue;
@@ -121,8 +121,8 @@ std::vector<std::pair<QString, QString>> empty_links(DB::Scope& scope, int id_pr
                  "JOIN components d ON d.id = l.id_component_dst "
                  "WHERE s.id_project = ? AND d.id_project = ? "
                  "AND NOT EXISTS (SELECT 1 FROM components_links_var v WHERE v.id_link = l.id) "
-                 "AND " + kinds +
-                     " GROUP BY s.name, d.name, s.id_thing, d.id_thing ORDER BY min(l.id)",
+                 "AND " +
+                     kinds + " GROUP BY s.name, d.name, s.id_thing, d.id_thing ORDER BY min(l.id)",
                  params, [&](const DB::Row& r) { links.emplace_back(r.text(0), r.text(1)); });
     return links;
 }
@@ -279,13 +279,11 @@ std::vector<Component_Link> select_all_component_links_actions_by_component(int 
 
 namespace {
 
-std::vector<Component_Link> links_with_controller(int id_project, int id_thing,
-                                                  int id_controller, bool controller_is_source,
-                                                  const char* extra)
+std::vector<Component_Link> links_with_controller(int id_project, int id_thing, int id_controller,
+                                                  bool controller_is_source, const char* extra)
 {
-    const std::string ends = controller_is_source
-                                 ? "l.id_component_src = ? AND d.id_thing = ?"
-                                 : "l.id_component_dst = ? AND s.id_thing = ?";
+    const std::string ends = controller_is_source ? "l.id_component_src = ? AND d.id_thing = ?"
+                                                  : "l.id_component_dst = ? AND s.id_thing = ?";
     return select_links("WHERE s.id_project = ? AND d.id_project = ? AND " + ends + extra +
                             " ORDER BY l.id",
                         {id_project, id_project, id_controller, id_thing});
@@ -355,13 +353,13 @@ std::vector<Component_Link_Stride> select_links_stride(int id_controller)
     std::vector<Component_Link_Stride> flows;
     append(flows, construct_stride_feed_object(
                       scope,
-                      stride_group(scope, "l.id_component_dst = ? AND s.id_thing <> ?",
-                                   carries_var, {id_controller, controller}),
+                      stride_group(scope, "l.id_component_dst = ? AND s.id_thing <> ?", carries_var,
+                                   {id_controller, controller}),
                       false));
     append(flows, construct_stride_feed_object(
                       scope,
-                      stride_group(scope, "l.id_component_dst = ? AND s.id_thing = ?",
-                                   carries_var, {id_controller, controller}),
+                      stride_group(scope, "l.id_component_dst = ? AND s.id_thing = ?", carries_var,
+                                   {id_controller, controller}),
                       true));
     append(flows, construct_stride_feed_object(
                       scope,
@@ -370,13 +368,13 @@ std::vector<Component_Link_Stride> select_links_stride(int id_controller)
                       false));
     append(flows, construct_stride_act_object(
                       scope,
-                      stride_group(scope, "l.id_component_src = ? AND d.id_thing <> ?",
-                                   carries_act, {id_controller, controller}),
+                      stride_group(scope, "l.id_component_src = ? AND d.id_thing <> ?", carries_act,
+                                   {id_controller, controller}),
                       false));
     append(flows, construct_stride_act_object(
                       scope,
-                      stride_group(scope, "l.id_component_src = ? AND d.id_thing = ?",
-                                   carries_act, {id_controller, controller}),
+                      stride_group(scope, "l.id_component_src = ? AND d.id_thing = ?", carries_act,
+                                   {id_controller, controller}),
                       true));
     return flows;
 }
@@ -396,11 +394,11 @@ QStringList select_omitted_links(int id_project)
     DB::Scope scope;
     QStringList texts;
     // Physical links: actuator -> controlled process, controlled process -> sensor.
-    for (const auto& link : empty_links(
-             scope, id_project,
-             "((s.id_thing = ? AND d.id_thing = ?) OR (s.id_thing = ? AND d.id_thing = ?))",
-             {Constant::DB_ID_ACTUATOR, Constant::DB_ID_CP, Constant::DB_ID_CP,
-              Constant::DB_ID_SENSOR}))
+    for (const auto& link :
+         empty_links(scope, id_project,
+                     "((s.id_thing = ? AND d.id_thing = ?) OR (s.id_thing = ? AND d.id_thing = ?))",
+                     {Constant::DB_ID_ACTUATOR, Constant::DB_ID_CP, Constant::DB_ID_CP,
+                      Constant::DB_ID_SENSOR}))
         texts << link.first + " -> " + link.second;
     return texts;
 }
@@ -408,10 +406,9 @@ QStringList select_omitted_links(int id_project)
 QString select_empty_links(int id_project)
 {
     DB::Scope scope;
-    const auto links = empty_links(scope, id_project,
-                                   "s.id_thing NOT IN (?, ?) AND d.id_thing NOT IN (?, ?)",
-                                   {Constant::DB_ID_ACTUATOR, Constant::DB_ID_CP,
-                                    Constant::DB_ID_CP, Constant::DB_ID_SENSOR});
+    const auto links = empty_links(
+        scope, id_project, "s.id_thing NOT IN (?, ?) AND d.id_thing NOT IN (?, ?)",
+        {Constant::DB_ID_ACTUATOR, Constant::DB_ID_CP, Constant::DB_ID_CP, Constant::DB_ID_SENSOR});
     if (links.empty())
         return QString();
     QString text = "Link without control action or feedback\n";

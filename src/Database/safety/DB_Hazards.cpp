@@ -28,10 +28,10 @@ std::string create_table_hazards_losses()
 int insert_to_hazards(const Hazard& hazard)
 {
     DB::Scope scope;
-    const int id = scope.insert("INSERT INTO hazards (id_project, id_hazard, description, begin_date) "
-                                "VALUES (?, ?, ?, ?)",
-                                {hazard.id_project, hazard.id_hazard, hazard.description,
-                                 hazard.begin_date});
+    const int id =
+        scope.insert("INSERT INTO hazards (id_project, id_hazard, description, begin_date) "
+                     "VALUES (?, ?, ?, ?)",
+                     {hazard.id_project, hazard.id_hazard, hazard.description, hazard.begin_date});
     for (Hazard_Loss link : hazard.list_of_loss) {
         link.id_hazard = id;
         insert_to_hazard_losses(link);
@@ -44,8 +44,9 @@ int insert_to_hazards(const Hazard& hazard)
 int insert_to_hazard_losses(const Hazard_Loss& link)
 {
     DB::Scope scope;
-    const int id = scope.insert("INSERT INTO hazards_losses (id_project, id_hazard, id_loss) VALUES (?, ?, ?)",
-                                {link.id_project, link.id_hazard, link.id_loss});
+    const int id =
+        scope.insert("INSERT INTO hazards_losses (id_project, id_hazard, id_loss) VALUES (?, ?, ?)",
+                     {link.id_project, link.id_hazard, link.id_loss});
     scope.commit();
     return id;
 }

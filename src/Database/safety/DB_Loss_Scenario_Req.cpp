@@ -8,7 +8,8 @@ namespace DB_Loss_Scenario_Req {
 
 std::string create_table()
 {
-    return "CREATE TABLE IF NOT EXISTS saf_loss_scenario_req (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+    return "CREATE TABLE IF NOT EXISTS saf_loss_scenario_req (id INTEGER PRIMARY KEY "
+           "AUTOINCREMENT, "
            "id_controller INTEGER NOT NULL, "
            "id_uca INTEGER NOT NULL, "
            "id_project INTEGER NOT NULL, "

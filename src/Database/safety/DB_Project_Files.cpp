@@ -25,10 +25,11 @@ int insert_control_srtucture_file(int id_project, const QString& file_path,
 {
     DB::Scope scope;
     delete_file(id_project, order_file);
-    const int id = scope.insert("INSERT INTO project_files "
-                                "(id_project, identification, file_path, creation_date, order_file) "
-                                "VALUES (?, ?, ?, ?, ?)",
-                                {id_project, identification, file_path, creation_date, order_file});
+    const int id =
+        scope.insert("INSERT INTO project_files "
+                     "(id_project, identification, file_path, creation_date, order_file) "
+                     "VALUES (?, ?, ?, ?, ?)",
+                     {id_project, identification, file_path, creation_date, order_file});
     scope.commit();
     return id;
 }
@@ -36,8 +37,9 @@ int insert_control_srtucture_file(int id_project, const QString& file_path,
 void delete_file(int id_project, int order_file)
 {
     DB::Scope scope;
-    scope.exec("DELETE FROM project_files WHERE id_project = ? AND identification = ? AND order_file = ?",
-               {id_project, identification, order_file});
+    scope.exec(
+        "DELETE FROM project_files WHERE id_project = ? AND identification = ? AND order_file = ?",
+        {id_project, identification, order_file});
     scope.commit();
 }
 
@@ -45,10 +47,10 @@ QString select_images_by_project(int id_project, int order_file)
 {
     DB::Scope scope;
     QString path("");
-    scope.select("SELECT file_path FROM project_files "
-                 "WHERE id_project = ? AND identification = ? AND order_file = ? ORDER BY id LIMIT 1",
-                 {id_project, identification, order_file},
-                 [&](const DB::Row& r) { path = r.text(0); });
+    scope.select(
+        "SELECT file_path FROM project_files "
+        "WHERE id_project = ? AND identification = ? AND order_file = ? ORDER BY id LIMIT 1",
+        {id_project, identification, order_file}, [&](const DB::Row& r) { path = r.text(0); });
     return path;
 }
 

@@ -14,8 +14,9 @@ std::string create_table()
 int insert_to_projects(const Project& project)
 {
     DB::Scope scope;
-    const int id = scope.insert("INSERT INTO projects (name, description, begin_date) VALUES (?, ?, ?)",
-                                {project.name, project.description, project.begin_date});
+    const int id =
+        scope.insert("INSERT INTO projects (name, description, begin_date) VALUES (?, ?, ?)",
+                     {project.name, project.description, project.begin_date});
     scope.commit();
     return id;
 }
@@ -35,7 +36,8 @@ void delete_(int id_project)
 {
     DB::Scope scope;
 
-    for (int id_hazard : ids(scope, "SELECT id FROM hazards WHERE id_project = ? ORDER BY id", {id_project})) {
+    for (int id_hazard :
+         ids(scope, "SELECT id FROM hazards WHERE id_project = ? ORDER BY id", {id_project})) {
         scope.exec("DELETE FROM hazards_losses WHERE id_hazard = ?", {id_hazard});
         scope.exec("DELETE FROM safety_constraints_hazards WHERE id_hazard = ?", {id_hazard});
     }
@@ -43,7 +45,8 @@ void delete_(int id_project)
     for (int id_component :
          ids(scope, "SELECT id FROM components WHERE id_project = ? ORDER BY id", {id_project})) {
         for (int id_variable :
-             ids(scope, "SELECT id FROM variables WHERE id_component = ? ORDER BY id", {id_component})) {
+             ids(scope, "SELECT id FROM variables WHERE id_component = ? ORDER BY id",
+                 {id_component})) {
             scope.exec("DELETE FROM variables_values WHERE id_variable = ?", {id_variable});
             scope.exec("DELETE FROM components_links_var WHERE id_var = ?", {id_variable});
             scope.exec("DELETE FROM variables WHERE id = ?", {id_variable});
@@ -54,15 +57,18 @@ void delete_(int id_project)
                                "WHERE id_component_src = ? OR id_component_dst = ? ORDER BY id",
                                {id_component, id_component}))
             scope.exec("DELETE FROM components_links_var WHERE id_link = ?", {id_link});
-        scope.exec("DELETE FROM components_links WHERE id_component_src = ? OR id_component_dst = ?",
-                   {id_component, id_component});
+        scope.exec(
+            "DELETE FROM components_links WHERE id_component_src = ? OR id_component_dst = ?",
+            {id_component, id_component});
 
         // Filtered by project, not by component: the first component's pass
         // takes every control action of the project.
         for (int id_action :
-             ids(scope, "SELECT id FROM actions_component WHERE id_project = ? ORDER BY id", {id_project})) {
-            for (int id_uca : ids(scope, "SELECT id FROM saf_uca WHERE id_control_action = ? ORDER BY id",
-                                  {id_action})) {
+             ids(scope, "SELECT id FROM actions_component WHERE id_project = ? ORDER BY id",
+                 {id_project})) {
+            for (int id_uca :
+                 ids(scope, "SELECT id FROM saf_uca WHERE id_control_action = ? ORDER BY id",
+                     {id_action})) {
                 scope.exec("DELETE FROM saf_uca_hazard WHERE id_uca = ?", {id_uca});
                 scope.exec("DELETE FROM saf_uca_context WHERE id_uca = ?", {id_uca});
                 scope.exec("DELETE FROM saf_uca WHERE id = ?", {id_uca});
@@ -74,12 +80,11 @@ void delete_(int id_project)
         scope.exec("DELETE FROM components WHERE id = ?", {id_component});
     }
 
-    for (const char* sql : {"DELETE FROM goals WHERE id_project = ?",
-                            "DELETE FROM assumptions WHERE id_project = ?",
-                            "DELETE FROM losses WHERE id_project = ?",
-                            "DELETE FROM hazards WHERE id_project = ?",
-                            "DELETE FROM safety_constraints WHERE id_project = ?",
-                            "DELETE FROM saf_loss_scenario_req WHERE id_project = ?"})
+    for (const char* sql :
+         {"DELETE FROM goals WHERE id_project = ?", "DELETE FROM assumptions WHERE id_project = ?",
+          "DELETE FROM losses WHERE id_project = ?", "DELETE FROM hazards WHERE id_project = ?",
+          "DELETE FROM safety_constraints WHERE id_project = ?",
+          "DELETE FROM saf_loss_scenario_req WHERE id_project = ?"})
         scope.exec(sql, {id_project});
 
     scope.exec("DELETE FROM projects WHERE id = ?", {id_project});
@@ -88,7 +93,8 @@ void delete_(int id_project)
 
 namespace {
 
-const char* const select_columns = "SELECT id, name, description, begin_date, edited_date FROM projects ";
+const char* const select_columns =
+    "SELECT id, name, description, begin_date, edited_date FROM projects ";
 
 Project project_from(const DB::Row& r)
 {

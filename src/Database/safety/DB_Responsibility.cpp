@@ -26,10 +26,11 @@ std::string create_table_responsibility_ssc()
 int insert_to_responsibility(const Responsibility& responsibility)
 {
     DB::Scope scope;
-    const int id = scope.insert("INSERT INTO responsibility (description, id_project, id_screen, id_controller) "
-                                "VALUES (?, ?, ?, ?)",
-                                {responsibility.description, responsibility.id_project,
-                                 responsibility.id_screen, responsibility.id_controller});
+    const int id = scope.insert(
+        "INSERT INTO responsibility (description, id_project, id_screen, id_controller) "
+        "VALUES (?, ?, ?, ?)",
+        {responsibility.description, responsibility.id_project, responsibility.id_screen,
+         responsibility.id_controller});
     for (Responsibility_ssc tie : responsibility.list_of_ssc) {
         tie.id_responsibility = id;
         insert_to_responsibility_ssc(tie);
@@ -41,8 +42,9 @@ int insert_to_responsibility(const Responsibility& responsibility)
 int insert_to_responsibility_ssc(const Responsibility_ssc& tie)
 {
     DB::Scope scope;
-    const int id = scope.insert("INSERT INTO responsibility_ssc (id_responsibility, id_constraint) VALUES (?, ?)",
-                                {tie.id_responsibility, tie.id_constraint});
+    const int id = scope.insert(
+        "INSERT INTO responsibility_ssc (id_responsibility, id_constraint) VALUES (?, ?)",
+        {tie.id_responsibility, tie.id_constraint});
     scope.commit();
     return id;
 }
@@ -62,9 +64,11 @@ void delete_responsibility(const Responsibility& responsibility)
 {
     DB::Scope scope;
     // The stored controller decides whose list closes up, not the caller's copy.
-    const int id_controller = scope.scalar_int("SELECT id_controller FROM responsibility WHERE id = ?",
-                                               {responsibility.id})
-                                  .value_or(responsibility.id_controller);
+    const int id_controller =
+        scope
+            .scalar_int("SELECT id_controller FROM responsibility WHERE id = ?",
+                        {responsibility.id})
+            .value_or(responsibility.id_controller);
     scope.exec("DELETE FROM responsibility WHERE id = ?", {responsibility.id});
     delete_responsibility_ssc(responsibility);
     update_responsibility_id_by_controller(id_controller);
@@ -92,8 +96,8 @@ void delete_responsibility_by_controller(int id_controller)
 {
     DB::Scope scope;
     std::vector<int> ids;
-    scope.select("SELECT id FROM responsibility WHERE id_controller = ? ORDER BY id", {id_controller},
-                 [&](const DB::Row& r) { ids.push_back(r.integer(0)); });
+    scope.select("SELECT id FROM responsibility WHERE id_controller = ? ORDER BY id",
+                 {id_controller}, [&](const DB::Row& r) { ids.push_back(r.integer(0)); });
     for (int id : ids)
         scope.exec("DELETE FROM responsibility_ssc WHERE id_responsibility = ?", {id});
     scope.exec("DELETE FROM responsibility WHERE id_controller = ?", {id_controller});
@@ -107,17 +111,19 @@ std::vector<Responsibility> select_all_responsibilities_by_controller(int id_con
     scope.select("SELECT id, description, id_project, id_screen, id_controller FROM responsibility "
                  "WHERE id_controller = ? ORDER BY id",
                  {id_controller}, [&](const DB::Row& r) {
-                     responsibilities.emplace_back(r.integer(0), r.text(1), r.integer(2), r.integer(3),
-                                                   r.integer(4));
+                     responsibilities.emplace_back(r.integer(0), r.text(1), r.integer(2),
+                                                   r.integer(3), r.integer(4));
                  });
     for (Responsibility& responsibility : responsibilities) {
-        scope.select("SELECT rs.id, rs.id_responsibility, rs.id_constraint, sc.id_safety_constraint "
-                     "FROM responsibility_ssc rs INNER JOIN safety_constraints sc ON sc.id = rs.id_constraint "
-                     "WHERE rs.id_responsibility = ? ORDER BY rs.id",
-                     {responsibility.id}, [&](const DB::Row& r) {
-                         responsibility.list_of_ssc.emplace_back(r.integer(0), r.integer(1),
-                                                                 r.integer(2), r.integer(3));
-                     });
+        scope.select(
+            "SELECT rs.id, rs.id_responsibility, rs.id_constraint, sc.id_safety_constraint "
+            "FROM responsibility_ssc rs INNER JOIN safety_constraints sc ON sc.id = "
+            "rs.id_constraint "
+            "WHERE rs.id_responsibility = ? ORDER BY rs.id",
+            {responsibility.id}, [&](const DB::Row& r) {
+                responsibility.list_of_ssc.emplace_back(r.integer(0), r.integer(1), r.integer(2),
+                                                        r.integer(3));
+            });
     }
     return responsibilities;
 }

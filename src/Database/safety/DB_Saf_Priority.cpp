@@ -12,7 +12,10 @@ std::string create_table()
 
 void insert_priority(SQLite::Database& connection)
 {
-    struct Row { int id; const char* name; };
+    struct Row {
+        int id;
+        const char* name;
+    };
     static const Row rows[] = {
         {1, Constant::DB_NAME_HIGH},
         {2, Constant::DB_NAME_MEDIUM},

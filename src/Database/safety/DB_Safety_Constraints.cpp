@@ -16,7 +16,8 @@ std::string create_all_tables_safety_constraints()
 
 std::string create_all_tables_safety_constraints_hazards()
 {
-    return "CREATE TABLE IF NOT EXISTS safety_constraints_hazards (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+    return "CREATE TABLE IF NOT EXISTS safety_constraints_hazards (id INTEGER PRIMARY KEY "
+           "AUTOINCREMENT, "
            "id_project INTEGER NOT NULL, "
            "id_constraint INTEGER NOT NULL, "
            "id_hazard INTEGER NOT NULL, "
@@ -44,9 +45,10 @@ int insert_to_safety_constraints(const Safety_Constraint& constraint)
 int insert_to_constraint_hazard(const Safety_Constraint_Hazard& link)
 {
     DB::Scope scope;
-    const int id = scope.insert("INSERT INTO safety_constraints_hazards (id_project, id_constraint, id_hazard) "
-                                "VALUES (?, ?, ?)",
-                                {link.id_project, link.id_constraint, link.id_hazard});
+    const int id = scope.insert(
+        "INSERT INTO safety_constraints_hazards (id_project, id_constraint, id_hazard) "
+        "VALUES (?, ?, ?)",
+        {link.id_project, link.id_constraint, link.id_hazard});
     scope.commit();
     return id;
 }
@@ -87,22 +89,23 @@ std::vector<Safety_Constraint> select_all_safety_constraints_by_project(int id_p
 {
     DB::Scope scope;
     std::vector<Safety_Constraint> constraints;
-    scope.select("SELECT id, id_project, id_safety_constraint, description, begin_date, edited_date "
-                 "FROM safety_constraints WHERE id_project = ? ORDER BY id_safety_constraint, id",
-                 {id_project}, [&](const DB::Row& r) {
-                     constraints.emplace_back(r.integer(0), r.integer(1), r.integer(2), r.text(3),
-                                              r.text(4), r.opt_text(5));
-                 });
+    scope.select(
+        "SELECT id, id_project, id_safety_constraint, description, begin_date, edited_date "
+        "FROM safety_constraints WHERE id_project = ? ORDER BY id_safety_constraint, id",
+        {id_project}, [&](const DB::Row& r) {
+            constraints.emplace_back(r.integer(0), r.integer(1), r.integer(2), r.text(3), r.text(4),
+                                     r.opt_text(5));
+        });
     // Links to deleted hazards stay in the table; the join hides them.
     for (Safety_Constraint& constraint : constraints) {
-        scope.select("SELECT sh.id, sh.id_project, sh.id_constraint, sh.id_hazard, h.id_hazard "
-                     "FROM safety_constraints_hazards sh INNER JOIN hazards h ON h.id = sh.id_hazard "
-                     "WHERE sh.id_project = ? AND sh.id_constraint = ? ORDER BY h.id_hazard, sh.id",
-                     {id_project, constraint.id}, [&](const DB::Row& r) {
-                         constraint.list_of_hazards.emplace_back(r.integer(0), r.integer(1),
-                                                                 r.integer(2), r.integer(3),
-                                                                 r.integer(4));
-                     });
+        scope.select(
+            "SELECT sh.id, sh.id_project, sh.id_constraint, sh.id_hazard, h.id_hazard "
+            "FROM safety_constraints_hazards sh INNER JOIN hazards h ON h.id = sh.id_hazard "
+            "WHERE sh.id_project = ? AND sh.id_constraint = ? ORDER BY h.id_hazard, sh.id",
+            {id_project, constraint.id}, [&](const DB::Row& r) {
+                constraint.list_of_hazards.emplace_back(r.integer(0), r.integer(1), r.integer(2),
+                                                        r.integer(3), r.integer(4));
+            });
     }
     return constraints;
 }

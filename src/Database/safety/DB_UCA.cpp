@@ -55,7 +55,10 @@ void insert_saf_uca_time()
     if (!connection)
         return;
     using namespace Constant;
-    struct Row { int id; const char* description; };
+    struct Row {
+        int id;
+        const char* description;
+    };
     static const Row rows[] = {
         {DB_ID_UT_PWO, "provided in wrong order"},
         {DB_ID_UT_PTE, "provided too early"},
@@ -96,11 +99,11 @@ void attach_lists(std::vector<Saf_UCA>& ucas)
     }
 }
 
-std::vector<Saf_UCA> select_filtered(const char* owner_column, int owner_id,
-                                     const QString& origin, bool is_hazardous)
+std::vector<Saf_UCA> select_filtered(const char* owner_column, int owner_id, const QString& origin,
+                                     bool is_hazardous)
 {
-    std::string sql = std::string(SELECT_UCA) + "WHERE u." + owner_column +
-                      " = ? AND u.is_hazardous = ? ";
+    std::string sql =
+        std::string(SELECT_UCA) + "WHERE u." + owner_column + " = ? AND u.is_hazardous = ? ";
     DB::Params params{owner_id, is_hazardous};
     if (!origin.isEmpty()) {
         sql += "AND u.uca_origin = ? ";
@@ -214,10 +217,10 @@ std::vector<Saf_UCA_Context> select_all_saf_uca_context_by_uca(int id_uca)
                  "LEFT JOIN variables_values vv ON vv.id = x.id_value "
                  "WHERE x.id_uca = ? ORDER BY x.id",
                  {id_uca}, [&](const DB::Row& r) {
-                     context.emplace_back(
-                         r.integer(0), r.integer(1), r.integer(2),
-                         r.is_null(3) ? QString(Constant::VAR_ERR) : r.text(4), r.integer(5),
-                         r.is_null(6) ? QString(Constant::VAL_ERR) : r.text(7));
+                     context.emplace_back(r.integer(0), r.integer(1), r.integer(2),
+                                          r.is_null(3) ? QString(Constant::VAR_ERR) : r.text(4),
+                                          r.integer(5),
+                                          r.is_null(6) ? QString(Constant::VAL_ERR) : r.text(7));
                  });
     return context;
 }
@@ -249,9 +252,8 @@ std::vector<Saf_UCA> select_all(int id_project)
 {
     DB::Scope scope;
     std::vector<Saf_UCA> ucas;
-    scope.select(std::string(SELECT_UCA) +
-                     "WHERE c.id_project = ? AND u.is_hazardous = 1 "
-                     "AND c.is_external_component = 0 ORDER BY c.name, u.id",
+    scope.select(std::string(SELECT_UCA) + "WHERE c.id_project = ? AND u.is_hazardous = 1 "
+                                           "AND c.is_external_component = 0 ORDER BY c.name, u.id",
                  {id_project}, [&](const DB::Row& r) {
                      Saf_UCA uca = uca_from_row(r);
                      uca.description = r.opt_text(9);
@@ -283,9 +285,8 @@ QString select_string_uca_by_id(int id_uca)
 {
     DB::Scope scope;
     std::optional<QString> head;
-    scope.select(std::string(SELECT_UCA) + "WHERE u.id = ?", {id_uca}, [&](const DB::Row& r) {
-        head = r.text(2) + ' ' + r.text(4) + ' ' + r.text(6);
-    });
+    scope.select(std::string(SELECT_UCA) + "WHERE u.id = ?", {id_uca},
+                 [&](const DB::Row& r) { head = r.text(2) + ' ' + r.text(4) + ' ' + r.text(6); });
     if (!head)
         return QString("");
 

@@ -17,10 +17,10 @@ std::string create_table()
 int insert(const Variables& variable)
 {
     DB::Scope scope;
-    const int id = scope.insert("INSERT INTO variables (id_component, id_project, name, begin_date) "
-                                "VALUES (?, ?, ?, ?)",
-                                {variable.id_component, variable.id_project, variable.name,
-                                 variable.begin_date});
+    const int id = scope.insert(
+        "INSERT INTO variables (id_component, id_project, name, begin_date) "
+        "VALUES (?, ?, ?, ?)",
+        {variable.id_component, variable.id_project, variable.name, variable.begin_date});
     scope.commit();
     return id;
 }
@@ -64,7 +64,8 @@ void delete_by_component(int id_component)
 namespace {
 
 // Column list of a whole row, with the alias the query gives the table.
-const char* const variable_columns = "v.id, v.id_component, v.id_project, v.name, v.begin_date, v.edited_date ";
+const char* const variable_columns =
+    "v.id, v.id_component, v.id_project, v.name, v.begin_date, v.edited_date ";
 
 std::vector<Variables> read_variables(const std::string& sql, const DB::Params& params)
 {
@@ -89,9 +90,10 @@ void append_with_values(std::vector<Entry>& entries, const std::vector<Variables
 
 std::vector<Variables> select_variables_by_component_project(int id_component, int id_project)
 {
-    return read_variables(std::string("SELECT ") + variable_columns +
-                              "FROM variables v WHERE v.id_component = ? AND v.id_project = ? ORDER BY v.id",
-                          {id_component, id_project});
+    return read_variables(
+        std::string("SELECT ") + variable_columns +
+            "FROM variables v WHERE v.id_component = ? AND v.id_project = ? ORDER BY v.id",
+        {id_component, id_project});
 }
 
 std::vector<Var_Values_Aux> select_variables_with_value_by_component_project(int id_component,
@@ -103,19 +105,21 @@ std::vector<Var_Values_Aux> select_variables_with_value_by_component_project(int
     return entries;
 }
 
-std::vector<Var_Values_Aux> select_variables_with_value_by_controller_project_link(
-    int id_component, int id_project, int id_link)
+std::vector<Var_Values_Aux> select_variables_with_value_by_controller_project_link(int id_component,
+                                                                                   int id_project,
+                                                                                   int id_link)
 {
     DB::Scope scope;
     std::vector<Var_Values_Aux> entries;
     // No DISTINCT: a variable carried twice on the link comes twice.
-    append_with_values(entries,
-                       read_variables(std::string("SELECT ") + variable_columns +
-                                          "FROM variables v "
-                                          "INNER JOIN components_links_var clv ON clv.id_var = v.id "
-                                          "WHERE v.id_component = ? AND v.id_project = ? AND clv.id_link = ? "
-                                          "ORDER BY clv.id",
-                                      {id_component, id_project, id_link}));
+    append_with_values(
+        entries,
+        read_variables(std::string("SELECT ") + variable_columns +
+                           "FROM variables v "
+                           "INNER JOIN components_links_var clv ON clv.id_var = v.id "
+                           "WHERE v.id_component = ? AND v.id_project = ? AND clv.id_link = ? "
+                           "ORDER BY clv.id",
+                       {id_component, id_project, id_link}));
     return entries;
 }
 
@@ -125,21 +129,24 @@ std::vector<Var_Values_Comp> select_variables_with_value_by_project_controller_F
     DB::Scope scope;
     std::vector<Var_Values_Comp> entries;
     // The controller's own variables, in any project.
-    append_with_values(entries, read_variables(std::string("SELECT ") + variable_columns +
-                                                   "FROM variables v WHERE v.id_component = ? ORDER BY v.id",
-                                               {id_controller}));
+    append_with_values(entries,
+                       read_variables(std::string("SELECT ") + variable_columns +
+                                          "FROM variables v WHERE v.id_component = ? ORDER BY v.id",
+                                      {id_controller}));
     // Variables of external systems that hang on the controller.
-    append_with_values(entries,
-                       read_variables(std::string("SELECT ") + variable_columns +
-                                          "FROM variables v INNER JOIN components c ON c.id = v.id_component "
-                                          "WHERE c.id_thing = ? AND c.comp_father = ? ORDER BY v.id",
-                                      {Constant::DB_ID_EXT_INFORMATION, id_controller}));
+    append_with_values(
+        entries,
+        read_variables(std::string("SELECT ") + variable_columns +
+                           "FROM variables v INNER JOIN components c ON c.id = v.id_component "
+                           "WHERE c.id_thing = ? AND c.comp_father = ? ORDER BY v.id",
+                       {Constant::DB_ID_EXT_INFORMATION, id_controller}));
     // Variables of the project's controlled processes themselves, not of their children.
-    append_with_values(entries,
-                       read_variables(std::string("SELECT ") + variable_columns +
-                                          "FROM variables v INNER JOIN components c ON c.id = v.id_component "
-                                          "WHERE c.id_thing = ? AND c.id_project = ? ORDER BY v.id",
-                                      {Constant::DB_ID_CP, id_project}));
+    append_with_values(
+        entries,
+        read_variables(std::string("SELECT ") + variable_columns +
+                           "FROM variables v INNER JOIN components c ON c.id = v.id_component "
+                           "WHERE c.id_thing = ? AND c.id_project = ? ORDER BY v.id",
+                       {Constant::DB_ID_CP, id_project}));
     return entries;
 }
 

@@ -36,8 +36,9 @@ std::vector<Variables> select_variables_by_component_project(int id_component, i
 std::vector<Var_Values_Aux> select_variables_with_value_by_component_project(int id_component,
                                                                              int id_project);
 // The component's variables carried by the link, one entry per carried row.
-std::vector<Var_Values_Aux> select_variables_with_value_by_controller_project_link(
-    int id_component, int id_project, int id_link);
+std::vector<Var_Values_Aux> select_variables_with_value_by_controller_project_link(int id_component,
+                                                                                   int id_project,
+                                                                                   int id_link);
 // Context variables offered for the controller's unsafe control actions: its
 // own, those of external systems whose parent it is, those of the project's
 // controlled processes.

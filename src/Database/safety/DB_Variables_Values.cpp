@@ -12,8 +12,9 @@ std::string create_table()
 int insert(const Variable_Values& value)
 {
     DB::Scope scope;
-    const int id = scope.insert("INSERT INTO variables_values (id_variable, value, begin_date) VALUES (?, ?, ?)",
-                                {value.id_variable, value.value, value.begin_date});
+    const int id = scope.insert(
+        "INSERT INTO variables_values (id_variable, value, begin_date) VALUES (?, ?, ?)",
+        {value.id_variable, value.value, value.begin_date});
     scope.commit();
     return id;
 }
@@ -48,7 +49,8 @@ std::vector<Variable_Values> select_values_by_variable(int id_variable)
     scope.select("SELECT id, id_variable, value, begin_date, edited_date FROM variables_values "
                  "WHERE id_variable = ? ORDER BY id",
                  {id_variable}, [&](const DB::Row& r) {
-                     values.emplace_back(r.integer(0), r.integer(1), r.text(2), r.text(3), r.opt_text(4));
+                     values.emplace_back(r.integer(0), r.integer(1), r.text(2), r.text(3),
+                                         r.opt_text(4));
                  });
     return values;
 }

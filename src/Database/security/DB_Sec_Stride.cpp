@@ -12,7 +12,10 @@ std::string create_table()
 
 void insert_stride(SQLite::Database& connection)
 {
-    struct Row { int id; const char* name; };
+    struct Row {
+        int id;
+        const char* name;
+    };
     static const Row rows[] = {
         {Constant::DB_ID_SPOOFING, Constant::DB_NAME_SPOOFING},
         {Constant::DB_ID_TAMPERING, Constant::DB_NAME_TAMPERING},
@@ -25,6 +28,5 @@ void insert_stride(SQLite::Database& connection)
         insert_to_db(connection, "INSERT OR REPLACE INTO sec_stride (id, name) VALUES (?, ?)",
                      {row.id, row.name});
 }
-
 
 }  // namespace DB_Sec_Stride

@@ -12,7 +12,10 @@ std::string create_table()
 
 void insert_stride(SQLite::Database& connection)
 {
-    struct Row { int id; const char* name; };
+    struct Row {
+        int id;
+        const char* name;
+    };
     static const Row rows[] = {
         {Constant::DB_ID_EXTERNAL_ENTITY, Constant::SEC_IS_EXTERNAL_ENTITY_NAME},
         {Constant::DB_ID_DATA_FLOW, Constant::SEC_IS_DATA_FLOW_NAME},

@@ -12,14 +12,18 @@ std::string create_table()
 
 void insert_stride(SQLite::Database& connection)
 {
-    struct Row { int id; const char* name; };
+    struct Row {
+        int id;
+        const char* name;
+    };
     static const Row rows[] = {
         {Constant::DB_ID_HIGH, Constant::DB_NAME_HIGH},
         {Constant::DB_ID_MEDIUM, Constant::DB_NAME_MEDIUM},
         {Constant::DB_ID_LOW, Constant::DB_NAME_LOW},
     };
     for (const Row& row : rows)
-        insert_to_db(connection, "INSERT OR REPLACE INTO sec_stride_priority (id, name) VALUES (?, ?)",
+        insert_to_db(connection,
+                     "INSERT OR REPLACE INTO sec_stride_priority (id, name) VALUES (?, ?)",
                      {row.id, row.name});
 }
 

@@ -41,8 +41,8 @@ std::optional<int> insert_to_db(const QString& title, const QString& description
             "INSERT OR REPLACE INTO sec_stride_requirement (title, description, justification, "
             "id_priority, id_component, id_link, id_dfd, id_stride, id_project, mechanism, "
             "control) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {title, description, justification, id_priority, component, id_link, id_dfd,
-             id_stride, id_project, mechanism, control});
+            {title, description, justification, id_priority, component, id_link, id_dfd, id_stride,
+             id_project, mechanism, control});
         scope.commit();
         return id;
     } catch (const DB::Error& e) {
@@ -56,10 +56,10 @@ int update(int id, const QString& title, const QString& description, const QStri
            const QString& performance_req)
 {
     DB::Scope scope;
-    scope.exec("UPDATE sec_stride_requirement SET title = ?, description = ?, justification = ?, "
-               "mechanism = ?, id_priority = ?, control = ?, performance_req = ? WHERE id = ?",
-               {title, description, justification, mechanism, id_priority, control,
-                performance_req, id});
+    scope.exec(
+        "UPDATE sec_stride_requirement SET title = ?, description = ?, justification = ?, "
+        "mechanism = ?, id_priority = ?, control = ?, performance_req = ? WHERE id = ?",
+        {title, description, justification, mechanism, id_priority, control, performance_req, id});
     scope.commit();
     return 0;
 }
@@ -81,9 +81,8 @@ std::vector<Stride_Requirement> select_by_id_link(int id_link)
     scope.select(std::string(SELECT) + "c.name " + REFERENCE_JOINS +
                      "JOIN components c ON c.id = r.id_component "
                      "WHERE r.id_link = ? ORDER BY r.id_stride, r.id",
-                 {id_link}, [&](const DB::Row& r) {
-                     requirements.push_back(from_row(r, true, true));
-                 });
+                 {id_link},
+                 [&](const DB::Row& r) { requirements.push_back(from_row(r, true, true)); });
     // The link's own recommendations; its label is empty once the link or an
     // end is gone.
     scope.select(std::string(SELECT) +
@@ -94,9 +93,8 @@ std::vector<Stride_Requirement> select_by_id_link(int id_link)
                      "LEFT JOIN components src ON src.id = l.id_component_src "
                      "LEFT JOIN components dst ON dst.id = l.id_component_dst "
                      "WHERE r.id_link = ? AND r.id_component IS NULL ORDER BY r.id_stride, r.id",
-                 {id_link}, [&](const DB::Row& r) {
-                     requirements.push_back(from_row(r, false, true));
-                 });
+                 {id_link},
+                 [&](const DB::Row& r) { requirements.push_back(from_row(r, false, true)); });
     return requirements;
 }
 

@@ -19,14 +19,14 @@ QString links_text(const std::string& extra, const DB::Params& params)
 {
     DB::Scope scope;
     QStringList lines;
-    scope.select("SELECT src.name, dst.name FROM sec_stride_requirement_import i "
-                 "JOIN components_links l ON l.id = i.id_link "
-                 "JOIN components src ON src.id = l.id_component_src "
-                 "JOIN components dst ON dst.id = l.id_component_dst "
-                 "WHERE i.id_req_imported = ? " + extra + "ORDER BY i.id",
-                 params, [&](const DB::Row& r) {
-                     lines << r.text(0) + QStringLiteral(" -> ") + r.text(1);
-                 });
+    scope.select(
+        "SELECT src.name, dst.name FROM sec_stride_requirement_import i "
+        "JOIN components_links l ON l.id = i.id_link "
+        "JOIN components src ON src.id = l.id_component_src "
+        "JOIN components dst ON dst.id = l.id_component_dst "
+        "WHERE i.id_req_imported = ? " +
+            extra + "ORDER BY i.id",
+        params, [&](const DB::Row& r) { lines << r.text(0) + QStringLiteral(" -> ") + r.text(1); });
     return lines.isEmpty() ? QStringLiteral("None link") : lines.join(QLatin1Char('\n'));
 }
 

@@ -9,11 +9,10 @@ const char* const SELECT =
     "p.name, r.id_component, r.id_link, r.id_dfd, d.name, r.id_stride, s.name, "
     "r.performance_req, r.control, ";
 
-const char* const REFERENCE_JOINS =
-    "FROM sec_stride_requirement r "
-    "JOIN sec_stride_priority p ON p.id = r.id_priority "
-    "JOIN sec_stride_dfd d ON d.id = r.id_dfd "
-    "JOIN sec_stride s ON s.id = r.id_stride ";
+const char* const REFERENCE_JOINS = "FROM sec_stride_requirement r "
+                                    "JOIN sec_stride_priority p ON p.id = r.id_priority "
+                                    "JOIN sec_stride_dfd d ON d.id = r.id_dfd "
+                                    "JOIN sec_stride s ON s.id = r.id_stride ";
 
 Stride_Requirement from_row(const DB::Row& r, bool is_component, bool with_controls)
 {

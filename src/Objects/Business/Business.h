@@ -23,5 +23,7 @@ struct Business {
         : id(id), requirement(std::move(requirement)), mechanism(std::move(mechanism)),
           id_project(id_project), id_component(id_component),
           name_component(std::move(name_component)), performance_req(std::move(performance_req)),
-          list_res(std::move(list_res)) {}
+          list_res(std::move(list_res))
+    {
+    }
 };

@@ -8,7 +8,9 @@ struct Pef_Resource {
     QString onto_name;
 
     Pef_Resource(int id = 0, QString name = QString(""), QString onto_name = QString(""))
-        : id(id), name(std::move(name)), onto_name(std::move(onto_name)) {}
+        : id(id), name(std::move(name)), onto_name(std::move(onto_name))
+    {
+    }
 };
 
 // A UCA type offered as a filter on the "Safety Performance" page.
@@ -42,7 +44,9 @@ struct Pef_Saf_Resource {
                      QString comp_name = QString(""), QString res_name = QString(""))
         : id(id), requirement(std::move(requirement)), id_saf_requirement(id_saf_requirement),
           id_component(id_component), id_resource(id_resource), id_project(id_project),
-          comp_name(std::move(comp_name)), res_name(std::move(res_name)) {}
+          comp_name(std::move(comp_name)), res_name(std::move(res_name))
+    {
+    }
 };
 
 struct Pef_Sec_Resource {
@@ -60,7 +64,9 @@ struct Pef_Sec_Resource {
                      QString comp_name = QString(""), QString res_name = QString(""))
         : id(id), requirement(std::move(requirement)), id_sec_requirement(id_sec_requirement),
           id_component(id_component), id_resource(id_resource), id_project(id_project),
-          comp_name(std::move(comp_name)), res_name(std::move(res_name)) {}
+          comp_name(std::move(comp_name)), res_name(std::move(res_name))
+    {
+    }
 };
 
 struct Pef_Bus_Resource {
@@ -78,7 +84,9 @@ struct Pef_Bus_Resource {
                      QString comp_name = QString(""), QString res_name = QString(""))
         : id(id), requirement(std::move(requirement)), id_bus_requirement(id_bus_requirement),
           id_component(id_component), id_resource(id_resource), id_project(id_project),
-          comp_name(std::move(comp_name)), res_name(std::move(res_name)) {}
+          comp_name(std::move(comp_name)), res_name(std::move(res_name))
+    {
+    }
 };
 
 // A controller-level requirement on one resource.
@@ -96,5 +104,7 @@ struct Pef_Req_Resource {
                      QString res_name = QString(""))
         : id(id), requirement(std::move(requirement)), id_component(id_component),
           id_resource(id_resource), id_project(id_project), comp_name(std::move(comp_name)),
-          res_name(std::move(res_name)) {}
+          res_name(std::move(res_name))
+    {
+    }
 };

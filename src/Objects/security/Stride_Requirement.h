@@ -42,7 +42,9 @@ struct Stride_Requirement {
           id_priority(id_priority), name_priority(std::move(name_priority)),
           id_component(id_component), name_comp_link(std::move(name_comp_link)), id_link(id_link),
           id_dfd(id_dfd), name_dfd(std::move(name_dfd)), id_stride(id_stride),
-          name_stride(std::move(name_stride)), is_imported(is_imported),
-          is_component(is_component), list_of_controls(std::move(list_of_controls)),
-          performance_req(std::move(performance_req)), list_res(std::move(list_res)) {}
+          name_stride(std::move(name_stride)), is_imported(is_imported), is_component(is_component),
+          list_of_controls(std::move(list_of_controls)),
+          performance_req(std::move(performance_req)), list_res(std::move(list_res))
+    {
+    }
 };

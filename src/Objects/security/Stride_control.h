@@ -8,5 +8,7 @@ struct Stride_control {
     bool selected;
 
     Stride_control(QString name = QString(""), bool selected = false)
-        : name(std::move(name)), selected(selected) {}
+        : name(std::move(name)), selected(selected)
+    {
+    }
 };
