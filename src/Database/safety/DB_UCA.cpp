@@ -1,5 +1,7 @@
 #include "Database/safety/DB_UCA.h"
 
+#include "Objects/Saf_UCA_Text.h"
+
 #include "Constant.h"
 
 #include <QStringList>
@@ -284,20 +286,13 @@ void delete_by_control_action(int id_control_action)
 QString select_string_uca_by_id(int id_uca)
 {
     DB::Scope scope;
-    std::optional<QString> head;
+    std::optional<Saf_UCA> uca;
     scope.select(std::string(SELECT_UCA) + "WHERE u.id = ?", {id_uca},
-                 [&](const DB::Row& r) { head = r.text(2) + ' ' + r.text(4) + ' ' + r.text(6); });
-    if (!head)
+                 [&](const DB::Row& r) { uca = uca_from_row(r); });
+    if (!uca)
         return QString("");
-
-    const std::vector<Saf_UCA_Context> context = select_all_saf_uca_context_by_uca(id_uca);
-    if (context.empty())
-        return *head + QStringLiteral(" in any context.");
-    QStringList pairs;
-    for (const Saf_UCA_Context& pair : context)
-        pairs << pair.variable_name + QStringLiteral(" is ") + pair.variable_value;
-    return *head + QStringLiteral(" when ") + pairs.join(QStringLiteral(", ")) +
-           QStringLiteral(". ");
+    return uca_sentence(uca->name_controller, uca->description_uca_type, uca->name_action,
+                        select_all_saf_uca_context_by_uca(id_uca));
 }
 
 }  // namespace DB_UCA
