@@ -6,6 +6,7 @@
 #include "Tools/Dates.h"
 #include "Tools/Guard.h"
 #include "Tools/Modal.h"
+#include "Tools/Named.h"
 #include "Tools/Paths.h"
 #include "Tools/Stdout.h"
 #include "Tools/Wheel.h"
@@ -77,12 +78,10 @@ void ProjectDialog::gui_init()
         new QLabel(QStringLiteral("Fill all the fields to create a new project"), this));
     column->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
     column->addWidget(new QLabel(QStringLiteral("Name of project"), this));
-    name = new QLineEdit(this);
-    name->setObjectName(QStringLiteral("name"));
+    NAMED(name) = new QLineEdit(this);
     column->addWidget(name);
     column->addWidget(new QLabel(QStringLiteral("Description of project"), this));
-    description = new QLineEdit(this);
-    description->setObjectName(QStringLiteral("description"));
+    NAMED(description) = new QLineEdit(this);
     column->addWidget(description);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
