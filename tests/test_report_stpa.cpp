@@ -394,3 +394,49 @@ TEST_F(StpaReport, PdfPrintsTheSameContentWithItsOwnWords)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StpaReportEmpty, ShowsTheTitlesAndNoPictures)
+{
+    DatabaseWorkdir dir;
+    const int id = DB_Projects::insert_to_projects(Project(0, "Empty", "", kDate, {}));
+    const QStringList labels =
+        shown(Reports::stpa_report(id, Reports::StpaSwitches::screen(), QString()));
+    expect_lines(
+        escaped(labels),
+        escaped(
+            {"T14 STPA analysis of Empty", "T12   ", "T12   Begin date: 01/02/2024 10:00:00",
+             "T14 \n\nStep One - Purpose of the Analysis", "S12 Goals", "S12 Assumptions",
+             "S12 Losses", "S12 System-level Hazards", "S12 Systel-level Safety Constraints",
+             "T14 \n\nStep Two - Control Structure", "T14 \nStep Three - Unsafe Control Actions",
+             "S12 Unsafe Control Actions (UCA) and Safety Constraints (SC)",
+             "T14 \nStep Four - Loss Scenarios and Recommendations", "T14 \nLink with energy",
+             "T14 \nShow control structure images", "T12   No control structure images found."}));
+}
+
+struct Verb {
+    const char* name;
+    int type;
+    const char* phrase;
+};
+
+class OppositeUca : public ::testing::TestWithParam<Verb> {};
+
+TEST_P(OppositeUca, GivesTheConstraintVerbOfEachType)
+{
+    EXPECT_EQ(Reports::get_opposite_uca(GetParam().type), QString(GetParam().phrase));
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, OppositeUca,
+                         ::testing::Values(Verb{"WrongOrder", 1, "not provide in wrong order"},
+                                           Verb{"TooEarly", 2, "not provide too early"},
+                                           Verb{"TooLate", 3, "not provide too late"},
+                                           Verb{"NotProvided", 4, "provide"},
+                                           Verb{"Provided", 5, "not provide"},
+                                           Verb{"TooLong", 6, "not provide too long"},
+                                           Verb{"TooSoon", 7, "not provide to soon"},
+                                           Verb{"Unknown", 8, ""}, Verb{"None", 0, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -65,9 +65,11 @@ QLabel* get_label_image(const QString& stored_path)
         Stdout::print_line("Error to load image " + stored_path + ": " + reader.errorString());
         return get_label_11_text(QStringLiteral("Error to load image"));
     }
+    // The height keeps the aspect ratio; fitting 1000 x height again could
+    // round the width down to 999.
     const int height = static_cast<int>(1000LL * image.height() / image.width());
     auto* label = new QLabel;
-    label->setPixmap(QPixmap::fromImage(image).scaled(1000, height, Qt::KeepAspectRatio,
+    label->setPixmap(QPixmap::fromImage(image).scaled(1000, height, Qt::IgnoreAspectRatio,
                                                       Qt::SmoothTransformation));
     label->setAlignment(Qt::AlignLeft);
     label->setWordWrap(false);
