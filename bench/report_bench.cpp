@@ -312,6 +312,10 @@ int main(int argc, char** argv)
         Tally rows;
         const double reads_ms = median_ms(runs, [&] { rows = plain_reads(connection, id); });
 
+        const double model_ms = median_ms(runs, [&] {
+            Reports::stpa_report(id, Reports::StpaSwitches::screen(), QString());
+        });
+
         const double screen_ms = median_ms(runs, [&] {
             Page page;
             Reports::show_report(
@@ -340,9 +344,11 @@ int main(int argc, char** argv)
                  .arg(rows.rows)
                  .arg(kPlainReads.size())
                  .arg(ms(reads_ms)));
-        line(QString("the report's reads: %1 connection(s), %2 statements")
+        line(QString("the report's reads: %1 connection(s), %2 statements; content model "
+                     "with its reads %3 ms")
                  .arg(usage.connections)
-                 .arg(usage.statements));
+                 .arg(usage.statements)
+                 .arg(ms(model_ms)));
         const auto ratio_line = [&](const char* what, double ours, double qt) {
             const double floor = reads_ms + qt;
             line(QString("%1 report %2 ms, floor %3 ms (reads %4 + Qt alone %5), ratio %6x")
