@@ -2,7 +2,8 @@
 // next to a floor measured in the same run: its rows read with plain queries
 // on one connection, plus the same text laid out with Qt alone (the same
 // labels built directly; the same paragraphs as one QTextDocument printed to
-// a QPdfWriter).
+// a QPdfWriter). Options: --runs N (median of N runs, 5 by default), --keep
+// (keep the temporary working folder with the written reports).
 
 #include "Measure.h"
 #include "Project_Generator.h"
@@ -38,6 +39,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -269,11 +271,14 @@ void add_pictures(int id_project)
 int main(int argc, char** argv)
 {
     int runs = 5;
+    bool keep = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
             runs = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--keep") == 0) {
+            keep = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--runs N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--runs N] [--keep]\n", argv[0]);
             return 2;
         }
     }
@@ -285,6 +290,9 @@ int main(int argc, char** argv)
         QTemporaryDir dir;
         if (!dir.isValid())
             throw std::runtime_error("cannot create a temporary folder");
+        dir.setAutoRemove(!keep);
+        if (keep)
+            line("Working folder (kept, with the written reports): " + dir.path());
         QDir root(dir.path());
         for (const char* folder : {"Database", "Files", "Reports", "Images", "Ontologies"})
             root.mkpath(folder);
@@ -308,33 +316,37 @@ int main(int argc, char** argv)
                  .arg(specs.size())
                  .arg(elements.size()));
 
+        // One untimed run first: fonts, caches and the file system warm up.
+        const auto timed = [runs](const std::function<void()>& work) {
+            work();
+            return median_ms(runs, work);
+        };
         SQLite::Database connection(Constant::DB_FILE, SQLite::OPEN_READONLY);
         Tally rows;
-        const double reads_ms = median_ms(runs, [&] { rows = plain_reads(connection, id); });
+        const double reads_ms = timed([&] { rows = plain_reads(connection, id); });
 
-        const double model_ms = median_ms(runs, [&] {
-            Reports::stpa_report(id, Reports::StpaSwitches::screen(), QString());
-        });
+        const double model_ms =
+            timed([&] { Reports::stpa_report(id, Reports::StpaSwitches::screen(), QString()); });
 
-        const double screen_ms = median_ms(runs, [&] {
+        const double screen_ms = timed([&] {
             Page page;
             Reports::show_report(
                 page.area, Reports::stpa_report(id, Reports::StpaSwitches::screen(), QString()));
             page.settle();
         });
-        const double qt_screen_ms = median_ms(runs, [&] {
+        const double qt_screen_ms = timed([&] {
             Page page;
             qt_labels(page.area, specs);
             page.settle();
         });
 
         QString result;
-        const double pdf_ms = median_ms(runs, [&] {
+        const double pdf_ms = timed([&] {
             result = PdfTools::generate(PdfTools::Report::Stpa, id, QDateTime::currentDateTime());
         });
         if (result.startsWith("Error"))
             throw std::runtime_error(result.toStdString());
-        const double qt_pdf_ms = median_ms(runs, [&] { qt_pdf(elements, "Reports/floor.pdf"); });
+        const double qt_pdf_ms = timed([&] { qt_pdf(elements, "Reports/floor.pdf"); });
 
         Usage_Counter::start();
         PdfTools::load_STPA_report(id, "now");
