@@ -250,6 +250,15 @@ TEST_F(Pictures, PictureTallerThanThePageIsScaledToFitIt)
         << images.toStdString();
 }
 
+TEST_F(Pictures, ASpaceThatEndsOnThePageEndMakesNoEmptyPage)
+{
+    REQUIRE_POPPLER();
+    PdfTools::get_image(picture(400, 695, "page.png"));  // 695 pt and its 12 pt space: past 702
+    PdfTools::write_document("Reports/one.pdf", PdfTools::pdf_report_list);
+    EXPECT_TRUE(report_test::poppler("pdfinfo", {"Reports/one.pdf"})
+                    .contains(QRegularExpression("Pages:\\s+1\\n")));
+}
+
 // A project whose reports the writers can build.
 struct Writers : ::testing::Test {
     DatabaseWorkdir dir;

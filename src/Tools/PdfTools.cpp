@@ -19,7 +19,6 @@
 #include <QTextLayout>
 #include <QTextOption>
 
-#include <memory>
 #include <stdexcept>
 
 namespace PdfTools {
@@ -227,12 +226,9 @@ public:
         }
     }
 
-    void space(qreal points)
-    {
-        y_ += points * unit_;
-        if (y_ >= height_)
-            new_page();
-    }
+    // A space that runs past the page end is dropped with the page break
+    // that the next line or picture makes; the last space makes no page.
+    void space(qreal points) { y_ += points * unit_; }
 
     void picture(const PdfElement& element)
     {
