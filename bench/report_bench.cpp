@@ -137,48 +137,48 @@ struct Page {
 };
 
 // What a label of each kind is, read from the report once, before timing.
-struct LabelSpec {
+struct LabelLook {
     QString text;
     QFont font;
     Qt::Alignment alignment;
     QString picture;
 };
 
-std::vector<LabelSpec> label_specs(const Reports::ReportItems& items)
+std::vector<LabelLook> label_looks(const Reports::ReportItems& items)
 {
-    std::vector<LabelSpec> specs;
+    std::vector<LabelLook> looks;
     for (const Reports::ReportItem& item : items) {
         if (item.kind == Reports::ItemKind::Picture) {
-            specs.push_back({QString(), QFont(), Qt::AlignLeft, item.text.lines().first()});
+            looks.push_back({QString(), QFont(), Qt::AlignLeft, item.text.lines().first()});
             continue;
         }
         QLabel* label = Reports::label_for(item);
-        specs.push_back({label->text(), label->font(), label->alignment(), QString()});
+        looks.push_back({label->text(), label->font(), label->alignment(), QString()});
         delete label;
     }
-    return specs;
+    return looks;
 }
 
 // The same labels, built with Qt alone.
-void qt_labels(QScrollArea& area, const std::vector<LabelSpec>& specs)
+void qt_labels(QScrollArea& area, const std::vector<LabelLook>& looks)
 {
     auto* top = new QWidget;
     auto* top_layout = new QVBoxLayout(top);
     auto* box = new QGroupBox(QString(), top);
     auto* layout = new QVBoxLayout(box);
     top_layout->addWidget(box);
-    for (const LabelSpec& spec : specs) {
+    for (const LabelLook& look : looks) {
         auto* label = new QLabel;
-        if (!spec.picture.isEmpty()) {
-            const QImage image(QString(spec.picture).replace('\\', '/'));
+        if (!look.picture.isEmpty()) {
+            const QImage image(QString(look.picture).replace('\\', '/'));
             label->setPixmap(
                 QPixmap::fromImage(image).scaled(1000, 1000 * image.height() / image.width(),
                                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         } else {
             label->setTextFormat(Qt::PlainText);
-            label->setText(spec.text);
-            label->setFont(spec.font);
-            label->setAlignment(spec.alignment);
+            label->setText(look.text);
+            label->setFont(look.font);
+            label->setAlignment(look.alignment);
             label->setWordWrap(true);
         }
         layout->addWidget(label);
@@ -309,11 +309,11 @@ int main(int argc, char** argv)
         // What the floors lay out: the report's own texts, read once.
         const Reports::ReportItems screen_items =
             Reports::stpa_report(id, Reports::StpaSwitches::screen(), QString());
-        const std::vector<LabelSpec> specs = label_specs(screen_items);
+        const std::vector<LabelLook> looks = label_looks(screen_items);
         PdfTools::load_STPA_report(id, "now");
         const std::vector<PdfTools::PdfElement> elements = PdfTools::pdf_report_list;
         line(QString("STPA report of the generated project: %1 labels on screen, %2 PDF elements")
-                 .arg(specs.size())
+                 .arg(looks.size())
                  .arg(elements.size()));
 
         // One untimed run first: fonts, caches and the file system warm up.
@@ -336,7 +336,7 @@ int main(int argc, char** argv)
         });
         const double qt_screen_ms = timed([&] {
             Page page;
-            qt_labels(page.area, specs);
+            qt_labels(page.area, looks);
             page.settle();
         });
 
