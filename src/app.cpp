@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "About.h"
 #include "Constant.h"
 #include "Database/DB.h"
 #include "Database/safety/DB_Projects.h"
@@ -875,11 +876,11 @@ void MainWindow::load_image_stride()
 void MainWindow::load_about()
 {
     const QStringList lines = {
-        QString::fromUtf8(VEXMORA_ABOUT_ATTRIBUTION),
+        QString::fromUtf8(About::ATTRIBUTION),
         QString(),
         QString(),
         QStringLiteral("For more information, please send an e-mail to %1 and %2.")
-            .arg(QString::fromUtf8(VEXMORA_CONTACT_ONE), QString::fromUtf8(VEXMORA_CONTACT_TWO)),
+            .arg(QString::fromUtf8(About::CONTACT_ONE), QString::fromUtf8(About::CONTACT_TWO)),
         QString(),
         QStringLiteral("Support material: STPA Handbook, by the authors: Kestavin and Morrowel."),
         QString(),

@@ -3,7 +3,6 @@
 // second preparation of the folder keeps what is already up to date.
 #include "support/QtPrint.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -44,11 +43,7 @@ const Picture kPictures[] = {
 
 QString source_dir()
 {
-    const QByteArray configured = qgetenv("VEXMORA_SOURCE_DIR");
-    if (!configured.isEmpty())
-        return QDir(QString::fromLocal8Bit(configured)).absolutePath();
-    // build/tests/test_pictures -> the checkout two levels up
-    return QDir(QCoreApplication::applicationDirPath() + "/../..").absolutePath();
+    return QString::fromUtf8(VEXMORA_SOURCE_DIR);
 }
 
 struct ScriptRun {
@@ -109,8 +104,7 @@ protected:
         ASSERT_FALSE(QStandardPaths::findExecutable("dot").isEmpty())
             << "Graphviz 'dot' is not installed; scripts/deps.sh installs it (package graphviz)";
         ASSERT_TRUE(QFileInfo(source_dir() + "/scripts/prepare_workspace.sh").isFile())
-            << "no scripts/prepare_workspace.sh under " << source_dir().toStdString()
-            << "; set VEXMORA_SOURCE_DIR to the checkout";
+            << "no scripts/prepare_workspace.sh under " << source_dir().toStdString();
         ASSERT_TRUE(workspace.isValid());
     }
 

@@ -1,4 +1,5 @@
 // The help menus open their pictures in the desktop's viewer; the about box.
+#include "About.h"
 #include "app.h"
 #include "support/AppWindow.h"
 
@@ -107,9 +108,9 @@ TEST(Menus, AboutBox)
     const QStringList lines = box.text.split('\n');
     EXPECT_EQ(
         lines,
-        QStringList({VEXMORA_ABOUT_ATTRIBUTION, "", "",
+        QStringList({About::ATTRIBUTION, "", "",
                      QString("For more information, please send an e-mail to ") +
-                         VEXMORA_CONTACT_ONE + " and " + VEXMORA_CONTACT_TWO + ".",
+                         About::CONTACT_ONE + " and " + About::CONTACT_TWO + ".",
                      "", "Support material: STPA Handbook, by the authors: Kestavin and Morrowel.",
                      "", "", "Software version 3.0.1"}));
 }
