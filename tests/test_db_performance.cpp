@@ -33,8 +33,7 @@ std::vector<int> ids_of(const std::vector<Record>& list)
     return ids;
 }
 
-// The three per-resource tables share one shape; each row of this table runs
-// the same checks on one of them.
+// The three per-resource tables share one shape.
 template <class Record>
 struct Family {
     const char* table;
@@ -49,7 +48,6 @@ struct Family {
 template <class Record>
 void check_family(const Family<Record>& f)
 {
-    SCOPED_TRACE(f.table);
     DatabaseWorkdir dir;
     const int p = Fixture::project();
     const int c = Fixture::component(p, DB_ID_CONTROLLER, "Ctrl");
@@ -180,27 +178,50 @@ TEST_P(InsertFailures, ArePrintedAndGiveNoValue)
 INSTANTIATE_TEST_SUITE_P(DbPerformance, InsertFailures, ::testing::ValuesIn(kInsertFailures),
                          ByName());
 
-TEST(DbPerformance, PerResourceRowsOfTheThreeRequirementKinds)
+// Each row runs the same checks on one of the three per-resource tables.
+struct FamilyCase {
+    const char* name;
+    std::function<void()> check;
+};
+
+const FamilyCase kFamilies[] = {
+    {"Safety",
+     [] {
+         check_family(Family<Pef_Saf_Resource>{
+             "pef_saf_res_requirement", DB_Saf_Pef_Requirement::insert_to_db,
+             DB_Saf_Pef_Requirement::update, DB_Saf_Pef_Requirement::delete_,
+             DB_Saf_Pef_Requirement::select_by_requirement,
+             DB_Saf_Pef_Requirement::select_by_requirement_without_connection,
+             [](const Pef_Saf_Resource& r) { return r.id_saf_requirement; }});
+     }},
+    {"Security",
+     [] {
+         check_family(Family<Pef_Sec_Resource>{
+             "pef_sec_res_requirement", DB_Sec_Pef_Requirement::insert_to_db,
+             DB_Sec_Pef_Requirement::update, DB_Sec_Pef_Requirement::delete_,
+             DB_Sec_Pef_Requirement::select_by_requirement,
+             DB_Sec_Pef_Requirement::select_by_requirement_without_connection,
+             [](const Pef_Sec_Resource& r) { return r.id_sec_requirement; }});
+     }},
+    {"Business",
+     [] {
+         check_family(Family<Pef_Bus_Resource>{
+             "pef_bus_res_requirement", DB_Bus_Pef_Requirement::insert_to_db,
+             DB_Bus_Pef_Requirement::update, DB_Bus_Pef_Requirement::delete_,
+             DB_Bus_Pef_Requirement::select_by_requirement,
+             DB_Bus_Pef_Requirement::select_by_requirement_without_connection,
+             [](const Pef_Bus_Resource& r) { return r.id_bus_requirement; }});
+     }},
+};
+
+class PerResourceRows : public ::testing::TestWithParam<FamilyCase> {};
+
+TEST_P(PerResourceRows, OfTheRequirementKind)
 {
-    check_family(
-        Family<Pef_Saf_Resource>{"pef_saf_res_requirement", DB_Saf_Pef_Requirement::insert_to_db,
-                                 DB_Saf_Pef_Requirement::update, DB_Saf_Pef_Requirement::delete_,
-                                 DB_Saf_Pef_Requirement::select_by_requirement,
-                                 DB_Saf_Pef_Requirement::select_by_requirement_without_connection,
-                                 [](const Pef_Saf_Resource& r) { return r.id_saf_requirement; }});
-    check_family(
-        Family<Pef_Sec_Resource>{"pef_sec_res_requirement", DB_Sec_Pef_Requirement::insert_to_db,
-                                 DB_Sec_Pef_Requirement::update, DB_Sec_Pef_Requirement::delete_,
-                                 DB_Sec_Pef_Requirement::select_by_requirement,
-                                 DB_Sec_Pef_Requirement::select_by_requirement_without_connection,
-                                 [](const Pef_Sec_Resource& r) { return r.id_sec_requirement; }});
-    check_family(
-        Family<Pef_Bus_Resource>{"pef_bus_res_requirement", DB_Bus_Pef_Requirement::insert_to_db,
-                                 DB_Bus_Pef_Requirement::update, DB_Bus_Pef_Requirement::delete_,
-                                 DB_Bus_Pef_Requirement::select_by_requirement,
-                                 DB_Bus_Pef_Requirement::select_by_requirement_without_connection,
-                                 [](const Pef_Bus_Resource& r) { return r.id_bus_requirement; }});
+    GetParam().check();
 }
+
+INSTANTIATE_TEST_SUITE_P(DbPerformance, PerResourceRows, ::testing::ValuesIn(kFamilies), ByName());
 
 namespace {
 
