@@ -66,7 +66,11 @@ void ProjectDialog::gui_init()
     setWindowTitle(QStringLiteral("Adding new project"));
     resize(800, 150);
 
+    // Tighter than the default margins, so the rows fit the 150 pixels and the
+    // dialog is not grown when it opens.
     auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->setSpacing(2);
     column->addWidget(
         new QLabel(QStringLiteral("Fill all the fields to create a new project"), this));
     column->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));

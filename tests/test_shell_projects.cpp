@@ -6,6 +6,7 @@
 #include "support/RawDb.h"
 #include "support/Rows.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -79,6 +80,22 @@ TEST(Projects, ProjectDialog)
     EXPECT_EQ(dialog.findChild<QLineEdit*>("description"), dialog.description);
     EXPECT_TRUE(dialog.name->text().isEmpty());
     EXPECT_TRUE(dialog.description->text().isEmpty());
+}
+
+// At the face and size the program shows under X (DejaVu Sans Condensed, 9 pt)
+// the rows fit, so opening the dialog does not grow it.
+TEST(Projects, ProjectDialogOpensAtItsOwnSize)
+{
+    const QFont before = QApplication::font();
+    QFont font(QStringLiteral("DejaVu Sans Condensed"), 9);
+    QApplication::setFont(font);
+    {
+        ProjectDialog dialog;
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.size(), QSize(800, 150));
+    }
+    QApplication::setFont(before);
 }
 
 struct AddCase {
