@@ -9,7 +9,10 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -1080,6 +1083,57 @@ TEST_P(FormKindBorder, FramesTheBoxButNotItsChildren)
 
 INSTANTIATE_TEST_SUITE_P(Form, FormKindBorder, ::testing::ValuesIn(kBorders),
                          [](const auto& info) { return std::string(info.param.box); });
+
+// The rightmost dark column of the image, -1 when there is none.
+int ink_right(const QImage& image)
+{
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = right + 1; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                right = x;
+    return right;
+}
+
+// The style clips a title to the space it measured for it; glyphs drawn wider
+// than measured lose their last letter. Checked at the program's own face.
+TEST(FormStyles, EveryGroupBoxTitleFitsTheSpaceMeasuredForIt)
+{
+    const QFont before = QApplication::font();
+    QFont program_font = before;
+    program_font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
+    QApplication::setFont(program_font);
+    {
+        BuiltForm form;
+        form.window.show();
+        QApplication::processEvents();
+        int titled = 0;
+        for (QGroupBox* box : form.window.findChildren<QGroupBox*>()) {
+            if (box->title().isEmpty())
+                continue;
+            ++titled;
+            box->ensurePolished();
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.textAlignment = box->alignment();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            option.lineWidth = 1;
+            const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                             QStyle::SC_GroupBoxLabel, box);
+            QImage unclipped(label.width() + 200, 3 * label.height() + 20, QImage::Format_RGB32);
+            unclipped.fill(Qt::white);
+            {
+                QPainter painter(&unclipped);
+                painter.setFont(box->font());
+                painter.drawText(QPoint(0, 2 * label.height()), box->title());
+            }
+            EXPECT_LT(ink_right(unclipped), label.width()) << box->objectName().toStdString();
+        }
+        EXPECT_GT(titled, 30);
+    }
+    QApplication::setFont(before);
+}
 
 TEST(FormStyles, RadiiAndTheRedTrustHeading)
 {
