@@ -1,7 +1,9 @@
 // The database layer: bound values, typed reads, and scopes that join into one
 // transaction.
 #include "Database/DB.h"
+#include "support/QtPrint.h"
 #include "support/RawDb.h"
+#include "support/Rows.h"
 #include "support/Workdir.h"
 
 #include <QFile>
@@ -20,70 +22,83 @@ struct LayerTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(LayerTest, NullStaysApartFromZeroAndEmptyText)
-{
-    struct Case {
-        const char* name;
-        DB::Param param;
-        const char* type;
-        const char* stored;
-    };
-    const Case cases[] = {
-        {"nullptr", nullptr, "null", "<null>"},
-        {"empty optional int", std::optional<int>(), "null", "<null>"},
-        {"empty optional text", std::optional<QString>(), "null", "<null>"},
-        {"zero", 0, "integer", "0"},
-        {"optional zero", std::optional<int>(0), "integer", "0"},
-        {"empty QString", QString(), "text", ""},
-        {"empty literal", "", "text", ""},
-        {"optional empty text", std::optional<QString>(QString("")), "text", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        int id = 0;
-        {
-            DB::Scope scope;
-            id = scope.insert("INSERT INTO t (v) VALUES (?)", {c.param});
-            scope.commit();
-        }
-        EXPECT_EQ(
-            RawDb::rows(
-                QString("SELECT typeof(v), ifnull(v, '<null>') FROM t WHERE id = %1").arg(id)),
-            QStringList(QString("%1|%2").arg(c.type, c.stored)));
+struct NullCase {
+    const char* name;
+    DB::Param param;
+    const char* type;
+    const char* stored;
+};
 
+const NullCase kNullCases[] = {
+    {"Nullptr", nullptr, "null", "<null>"},
+    {"EmptyOptionalInt", std::optional<int>(), "null", "<null>"},
+    {"EmptyOptionalText", std::optional<QString>(), "null", "<null>"},
+    {"Zero", 0, "integer", "0"},
+    {"OptionalZero", std::optional<int>(0), "integer", "0"},
+    {"EmptyQString", QString(), "text", ""},
+    {"EmptyLiteral", "", "text", ""},
+    {"OptionalEmptyText", std::optional<QString>(QString("")), "text", ""},
+};
+
+class LayerNull : public LayerTest, public ::testing::WithParamInterface<NullCase> {};
+
+TEST_P(LayerNull, StaysApartFromZeroAndEmptyText)
+{
+    const NullCase& c = GetParam();
+    int id = 0;
+    {
         DB::Scope scope;
-        scope.select("SELECT v FROM t WHERE id = ?", {id}, [&](const DB::Row& row) {
-            EXPECT_EQ(row.is_null(0), QString(c.type) == "null");
-            EXPECT_EQ(row.opt_text(0).has_value(), QString(c.type) != "null");
-            EXPECT_EQ(row.text(0), QString(c.stored == QString("<null>") ? "" : c.stored));
-        });
+        id = scope.insert("INSERT INTO t (v) VALUES (?)", {c.param});
+        scope.commit();
     }
+    EXPECT_EQ(
+        RawDb::rows(QString("SELECT typeof(v), ifnull(v, '<null>') FROM t WHERE id = %1").arg(id)),
+        QStringList(QString("%1|%2").arg(c.type, c.stored)));
+
+    DB::Scope scope;
+    scope.select("SELECT v FROM t WHERE id = ?", {id}, [&](const DB::Row& row) {
+        EXPECT_EQ(row.is_null(0), QString(c.type) == "null");
+        EXPECT_EQ(row.opt_text(0).has_value(), QString(c.type) != "null");
+        EXPECT_EQ(row.text(0), QString(c.stored == QString("<null>") ? "" : c.stored));
+    });
 }
 
-TEST_F(LayerTest, TextRoundTripsUnchanged)
+INSTANTIATE_TEST_SUITE_P(Binds, LayerNull, ::testing::ValuesIn(kNullCases), ByName());
+
+struct TextCase {
+    const char* name;
+    QString text;
+};
+
+const TextCase kTextCases[] = {
+    {"SqlInjection", QStringLiteral("'); DROP TABLE t; --")},
+    {"OtherScripts", QString::fromUtf8("Ωμέγα — 安全 — ضبط")},
+    {"TenThousandCharacters", QString(10000, QChar(0x4E2D))},
+    {"ControlsAndQuotes", QStringLiteral("tab\there\nnew line \"quoted\"")},
+    {"LeadingByteOrderMark",
+     QString(QChar(0xFEFF)) + QStringLiteral("starts with a byte-order mark")},
+};
+
+class LayerText : public LayerTest, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(LayerText, RoundTripsUnchanged)
 {
-    const QString texts[] = {
-        QStringLiteral("'); DROP TABLE t; --"),
-        QString::fromUtf8("Ωμέγα — 安全 — ضبط"),
-        QString(10000, QChar(0x4E2D)),
-        QStringLiteral("tab\there\nnew line \"quoted\""),
-        QString(QChar(0xFEFF)) + QStringLiteral("starts with a byte-order mark"),
-    };
-    for (const QString& text : texts) {
-        int id = 0;
-        {
-            DB::Scope scope;
-            id = scope.insert("INSERT INTO t (v) VALUES (?)", {text});
-            scope.commit();
-        }
-        QString read;
+    const QString& text = GetParam().text;
+    int id = 0;
+    {
         DB::Scope scope;
-        scope.select("SELECT v FROM t WHERE id = ?", {id},
-                     [&](const DB::Row& row) { read = row.text(0); });
-        EXPECT_EQ(read, text);
+        id = scope.insert("INSERT INTO t (v) VALUES (?)", {text});
+        scope.commit();
     }
-    EXPECT_EQ(RawDb::value("SELECT count(*) FROM t"), "5");
+    QString read;
+    DB::Scope scope;
+    scope.select("SELECT v FROM t WHERE id = ?", {id},
+                 [&](const DB::Row& row) { read = row.text(0); });
+    EXPECT_EQ(read, text);
+    EXPECT_EQ(RawDb::value("SELECT count(*) FROM t"), "1");
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, LayerText, ::testing::ValuesIn(kTextCases), ByName());
 
 TEST_F(LayerTest, NestedScopesShareOneTransaction)
 {
