@@ -18,10 +18,11 @@
 //
 // Contract of every table function: it opens a DB::Scope and runs its
 // statements through it. A Scope joins the scope that is already open (a
-// savepoint on the same connection) or, when none is, opens its own connection
-// to Constant::DB_FILE and a transaction. Only the outermost scope commits; a
-// failure anywhere rolls the whole operation back and reaches the caller as
-// DB::Error. GUI thread only.
+// savepoint on the same connection) or, when none is, begins a transaction on
+// the thread's connection to Constant::DB_FILE, kept between calls for as long
+// as the path names the same file. Only the outermost scope commits; a failure
+// anywhere rolls the whole operation back and reaches the caller as DB::Error.
+// GUI thread only.
 namespace DB {
 
 // Every database failure, with the library's own text.
