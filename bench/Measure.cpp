@@ -38,7 +38,7 @@ QString first_difference(const Tally& a, const Tally& b)
 
 namespace {
 
-Clock clock_in_use = Clock::Thread_Cpu;
+Clock clock_in_use = Clock::Wall;
 
 double now_ms()
 {

@@ -26,9 +26,9 @@ struct Tally {
 // Where two tallies part: the first position that differs and both ids there.
 QString first_difference(const Tally& a, const Tally& b);
 
-// What elapsed_ms measures. The CPU time of the calling thread leaves out the
-// time the thread waited for the processor, so a busy machine disturbs it
-// less; it also leaves out waits for the disk.
+// What elapsed_ms measures, wall time unless told otherwise. The CPU time of
+// the calling thread leaves out the time the thread waited for the processor,
+// so a busy machine disturbs it less; it also leaves out waits for the disk.
 enum class Clock { Thread_Cpu, Wall };
 void use_clock(Clock clock);
 Clock clock_used();
