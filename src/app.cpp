@@ -674,6 +674,8 @@ const std::vector<Page>& performance_tabs()
 // Catches nothing: a failing loader ends the whole tab or project change.
 void run_page(MainWindow& window, const Page& page)
 {
+    // The page's reads share one transaction.
+    DB::Load_Scope scope;
     for (const PageLoader& loader : page) {
         Guard::note_loader(loader.name);
         loader.run(window);

@@ -1,5 +1,5 @@
-// The database layer: bound values, typed reads, and scopes that join into one
-// transaction.
+// The database layer: bound values, typed reads, scopes that join into one
+// transaction, and the connection kept between table functions.
 #include "Database/DB.h"
 #include "support/QtPrint.h"
 #include "support/RawDb.h"
@@ -8,7 +8,15 @@
 
 #include <QFile>
 
+#include <SQLiteCpp/Database.h>
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+
+#include <unistd.h>
 
 namespace {
 
@@ -190,4 +198,191 @@ TEST(DatabaseLayer, GarbageFileIsAnErrorAtTheFirstStatement)
         EXPECT_STREQ(e.what(), "file is not a database");
     }
     EXPECT_FALSE(DB::Scope::is_open());
+}
+
+// ---------------------------------------------------------------------------
+// The connection kept between table functions
+
+namespace {
+
+// Every value of t, in row order, read through the layer.
+QStringList values_of_t()
+{
+    DB::Scope scope;
+    QStringList values;
+    scope.select("SELECT v FROM t ORDER BY id", {},
+                 [&](const DB::Row& row) { values << row.text(0); });
+    return values;
+}
+
+QString values_or_error()
+{
+    try {
+        return values_of_t().join(',');
+    } catch (const DB::Error& e) {
+        return QString::fromUtf8(e.what());
+    }
+}
+
+void write_value(const QString& v)
+{
+    DB::Scope scope;
+    scope.exec("INSERT INTO t (v) VALUES (?)", {v});
+    scope.commit();
+}
+
+}  // namespace
+
+// Whatever happens to the file between two calls, the second one sees the file
+// that the working folder names now, as a connection opened for it would.
+TEST_F(LayerTest, KeptConnectionFollowsTheFileThePathNamesNow)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        QString expected;
+    };
+    const QString file = "Database/Ontology_DB.db";
+    const Case cases[] = {
+        {"rows written by another connection",
+         [] { RawDb::exec("INSERT INTO t (v) VALUES ('more')"); }, "kept,more"},
+        {"file replaced by another database",
+         [&] {
+             RawDb::exec("CREATE TABLE t (id INTEGER PRIMARY KEY, v); "
+                         "INSERT INTO t (v) VALUES ('replacement')",
+                         "Database/other.db");
+             ASSERT_EQ(::rename("Database/other.db", file.toLocal8Bit().constData()), 0);
+         },
+         "replacement"},
+        {"file removed", [&] { ASSERT_TRUE(QFile::remove(file)); }, "no such table: t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Workdir dir;
+        RawDb::exec("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, v); "
+                    "INSERT INTO t (v) VALUES ('kept')");
+        ASSERT_EQ(values_or_error(), "kept");
+        c.change();
+        EXPECT_EQ(values_or_error(), c.expected);
+    }
+}
+
+TEST_F(LayerTest, KeptConnectionFollowsTheWorkingFolder)
+{
+    write_value("first folder");
+    {
+        Workdir other;
+        RawDb::exec("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, v)");
+        write_value("second folder");
+        EXPECT_EQ(values_of_t(), QStringList{"second folder"});
+    }
+    EXPECT_EQ(values_of_t(), QStringList{"first folder"});
+}
+
+TEST_F(LayerTest, KeptConnectionSeesAFileMadeReadOnly)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes to read-only files";
+    write_value("before");
+    ASSERT_TRUE(QFile::setPermissions("Database/Ontology_DB.db",
+                                      QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    EXPECT_THROW(write_value("after"), DB::Error);
+    EXPECT_EQ(values_of_t(), QStringList{"before"});
+}
+
+// Between calls the kept connection holds no lock and no statement: another
+// connection can write and commit at once (it has no busy timeout).
+TEST_F(LayerTest, NoLockOrStatementOutlivesACall)
+{
+    write_value("a");
+    write_value("b");
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"a read", [] { values_of_t(); }},
+        {"a write", [] { write_value("c"); }},
+        {"a read whose row handler fails",
+         [] {
+             try {
+                 DB::Scope scope;
+                 scope.select("SELECT v FROM t ORDER BY id", {},
+                              [](const DB::Row&) { throw std::runtime_error("handler failed"); });
+             } catch (const std::runtime_error&) {
+             }
+         }},
+        {"a read that stops at its first row",
+         [] {
+             DB::Scope scope;
+             scope.scalar_int("SELECT id FROM t ORDER BY id");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.call();
+        EXPECT_FALSE(DB::Scope::is_open());
+        EXPECT_NO_THROW(RawDb::exec("BEGIN IMMEDIATE; INSERT INTO t (v) VALUES ('other'); COMMIT"));
+    }
+}
+
+// A read inside the row handler of the same read gets a statement of its own.
+TEST_F(LayerTest, SameStatementInsideItsOwnRead)
+{
+    write_value("a");
+    write_value("b");
+    QStringList seen;
+    DB::Scope scope;
+    scope.select("SELECT v FROM t ORDER BY id", {}, [&](const DB::Row& row) {
+        seen << row.text(0) + "(" + values_of_t().join(',') + ")";
+    });
+    EXPECT_EQ(seen, (QStringList{"a(a,b)", "b(a,b)"}));
+    EXPECT_EQ(values_of_t(), (QStringList{"a", "b"}));
+}
+
+TEST_F(LayerTest, ReadsCommittedRowsWhileAnotherConnectionWrites)
+{
+    write_value("committed");
+    SQLite::Database writer("Database/Ontology_DB.db", SQLite::OPEN_READWRITE);
+    writer.exec("BEGIN IMMEDIATE; INSERT INTO t (v) VALUES ('pending')");
+    EXPECT_EQ(values_of_t(), QStringList{"committed"});
+    writer.exec("COMMIT");
+    EXPECT_EQ(values_of_t(), (QStringList{"committed", "pending"}));
+}
+
+// ---------------------------------------------------------------------------
+// The scope around a page load
+
+TEST_F(LayerTest, LoadScopeCommitsWhatCompletedInsideIt)
+{
+    try {
+        DB::Load_Scope load;
+        write_value("written by a handler");
+        try {
+            DB::Scope failing;
+            failing.exec("INSERT INTO t (v) VALUES ('undone')");
+            failing.exec("INSERT INTO missing_table (v) VALUES (1)");
+            failing.commit();
+        } catch (const DB::Error&) {
+        }
+        // Not visible elsewhere before the load ends.
+        EXPECT_EQ(RawDb::value("SELECT count(*) FROM t"), "0");
+        throw std::runtime_error("a loader failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(DB::Scope::is_open());
+    EXPECT_EQ(RawDb::rows("SELECT v FROM t"), QStringList{"written by a handler"});
+}
+
+TEST(DatabaseLayer, LoadScopeStandsAsideWithoutADatabase)
+{
+    Workdir dir(QStringList{});
+    DB::Load_Scope load;
+    EXPECT_FALSE(DB::Scope::is_open());
+    try {
+        DB::Scope scope;
+        FAIL() << "no error reached the caller";
+    } catch (const DB::Error& e) {
+        EXPECT_STREQ(e.what(), "unable to open database file");
+    }
 }

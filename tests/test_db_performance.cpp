@@ -520,3 +520,32 @@ TEST_P(HostileTexts, StoredAndReadUnchanged)
 }
 
 INSTANTIATE_TEST_SUITE_P(DbPerformance, HostileTexts, ::testing::ValuesIn(kHostileTexts), ByName());
+
+// A requirement counts as having rows for a resource by every row of its own,
+// also one whose component is gone; such a row is not in its list.
+TEST(DbPerformance, RequirementWhoseRowsLostTheirComponentIsListedWithoutThem)
+{
+    DatabaseWorkdir dir;
+    const int p = Fixture::project();
+    const int a = Fixture::component(p, DB_ID_CONTROLLER, "Ctrl A");
+    const int helper = Fixture::component(p, DB_ID_ACTUATOR, "Helper");
+    const int r1 = *DB_Bus_Requirement::insert_to_db("Kept", "", a, p, "");
+    const int r2 = *DB_Bus_Requirement::insert_to_db("Orphan rows only", "", a, p, "");
+    const int r3 = *DB_Bus_Requirement::insert_to_db("No rows", "", a, p, "");
+    const int m1 = *DB_Bus_Pef_Requirement::insert_to_db("m1", r1, DB_ID_MEMORY, p, a);
+    DB_Bus_Pef_Requirement::insert_to_db("m2", r1, DB_ID_MEMORY, p, helper);
+    DB_Bus_Pef_Requirement::insert_to_db("m3", r2, DB_ID_MEMORY, p, helper);
+    DB_Bus_Pef_Requirement::insert_to_db("s", r3, DB_ID_STORAGE, p, a);
+    RawDb::exec(QString("DELETE FROM components WHERE id = %1").arg(helper));
+
+    using Listed = std::vector<std::pair<int, std::vector<int>>>;
+    Listed read;
+    for (const Business& r :
+         DB_Bus_Requirement::load_business_requirement_by_resource(a, p, DB_ID_MEMORY)) {
+        std::vector<int> rows;
+        for (const Pef_Bus_Resource& row : r.list_res)
+            rows.push_back(row.id);
+        read.emplace_back(r.id, rows);
+    }
+    EXPECT_EQ(read, (Listed{{r1, {m1}}, {r2, {}}}));
+}

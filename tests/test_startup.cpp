@@ -314,3 +314,77 @@ TEST(StartUp, ProgramExitsWithFailureWithoutDatabaseFolder)
         "unable to open database file\nError! cannot create the database connection.\n"));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
+
+namespace {
+
+// The file change counter of the header: one more for every committed write
+// transaction.
+quint32 change_counter()
+{
+    QFile f("Database/Ontology_DB.db");
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray header = f.read(28);
+    quint32 counter = 0;
+    for (int i = 24; i < 28; ++i)
+        counter = (counter << 8) | static_cast<unsigned char>(header.at(i));
+    return counter;
+}
+
+int our_indexes()
+{
+    return RawDb::value("SELECT count(*) FROM sqlite_master WHERE type = 'index' "
+                        "AND name LIKE 'idx_%'")
+        .toInt();
+}
+
+}  // namespace
+
+TEST(StartUp, UpToDateDatabaseIsWrittenInOneTransaction)
+{
+    Workdir dir;
+    ASSERT_TRUE(start_up().ok);
+    const quint32 before = change_counter();
+    ASSERT_GT(before, 0u);
+    ASSERT_TRUE(start_up().ok);
+    EXPECT_EQ(change_counter(), before + 1);
+}
+
+// A refused reference row is printed and skipped; the rows before and after it
+// are still written again.
+TEST(StartUp, RefusedReferenceRowIsPrintedAndSkipped)
+{
+    Workdir dir;
+    ASSERT_TRUE(start_up().ok);
+    RawDb::exec("UPDATE sec_stride_priority SET name = 'changed'; "
+                "UPDATE pef_resource SET name = 'changed'; "
+                "CREATE TRIGGER refuse BEFORE INSERT ON sec_stride_priority WHEN NEW.id = 2 "
+                "BEGIN SELECT RAISE(ABORT, 'row refused'); END");
+    const StartUp run = start_up();
+    ASSERT_TRUE(run.ok);
+    EXPECT_EQ(run.lines.size(), 25) << run.lines.join("\n").toStdString();
+    EXPECT_EQ(run.lines.filter("row refused").size(), 1);
+    EXPECT_EQ(RawDb::rows("SELECT id, name FROM sec_stride_priority ORDER BY id"),
+              QStringList({"1|High", "2|changed", "3|Low"}));
+    EXPECT_EQ(RawDb::value("SELECT count(*) FROM pef_resource WHERE name = 'changed'"), "0");
+}
+
+TEST(StartUp, IndexesComeAfterTheTablesAndAnOlderDatabaseGetsThem)
+{
+    Workdir dir;
+    ASSERT_TRUE(start_up().ok);
+    EXPECT_EQ(our_indexes(), static_cast<int>(DB::index_statements().size()));
+    EXPECT_EQ(RawDb::value("SELECT tbl_name FROM sqlite_master "
+                           "WHERE name = 'idx_saf_uca_context_uca'"),
+              "saf_uca_context");
+
+    // A database of a version that had none of them.
+    for (const QString& name : RawDb::rows("SELECT name FROM sqlite_master WHERE type = 'index' "
+                                           "AND name LIKE 'idx_%'"))
+        RawDb::exec("DROP INDEX " + name);
+    ASSERT_EQ(our_indexes(), 0);
+    const StartUp again = start_up();
+    ASSERT_TRUE(again.ok);
+    EXPECT_EQ(again.lines.size(), 24) << again.lines.join("\n").toStdString();
+    EXPECT_EQ(our_indexes(), static_cast<int>(DB::index_statements().size()));
+}
