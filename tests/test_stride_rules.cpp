@@ -341,8 +341,8 @@ TEST(StrideRules, KindNamesOfTheComponentKinds)
                                "HLC",
                                ""};
     for (int kind = 0; kind < names.size(); ++kind)
-        EXPECT_EQ(kind_name(kind), names.at(kind)) << kind;
-    EXPECT_EQ(kind_name(-1), "");
+        EXPECT_EQ(get_component_by_ID(kind), names.at(kind)) << kind;
+    EXPECT_EQ(get_component_by_ID(-1), "");
 }
 
 }  // namespace

@@ -289,7 +289,7 @@ QString carried_lines(const Component_Link_Stride& flow)
     return (flow.list_act.isEmpty() ? flow.list_var : flow.list_act).join(QLatin1Char('\n'));
 }
 
-QString kind_name(int id_thing)
+QString get_component_by_ID(int id_thing)
 {
     using namespace Constant;
     switch (id_thing) {

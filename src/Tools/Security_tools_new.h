@@ -65,6 +65,6 @@ QString link_label(const Component_Link_Stride& flow);
 QString carried_lines(const Component_Link_Stride& flow);
 
 // Ontology name of a component kind; empty for an unknown kind.
-QString kind_name(int id_thing);
+QString get_component_by_ID(int id_thing);
 
 }  // namespace Security_tools_new
