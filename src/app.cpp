@@ -6,9 +6,22 @@
 #include "Tools/Dates.h"
 #include "Tools/Guard.h"
 #include "Tools/Modal.h"
+#include "Tools/Named.h"
 #include "Tools/Paths.h"
 #include "Tools/Stdout.h"
 #include "Tools/Wheel.h"
+#include "pages/business.h"
+#include "pages/conflict.h"
+#include "pages/control_structure.h"
+#include "pages/controller_details.h"
+#include "pages/dfd_elements.h"
+#include "pages/loss_scenarios.h"
+#include "pages/performance.h"
+#include "pages/pictures.h"
+#include "pages/purpose.h"
+#include "pages/stride.h"
+#include "pages/unsafe_control_actions.h"
+#include "reports/reports.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,11 +38,6 @@
 
 // ---------------------------------------------------------------------------
 // Program-level pieces
-
-void showdialog(const QString& title, const QString& message)
-{
-    Modal::ask(QMessageBox::Information, title, message, {QStringLiteral("OK")});
-}
 
 int run_vexmora(QApplication& app)
 {
@@ -70,12 +78,10 @@ void ProjectDialog::gui_init()
         new QLabel(QStringLiteral("Fill all the fields to create a new project"), this));
     column->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
     column->addWidget(new QLabel(QStringLiteral("Name of project"), this));
-    name = new QLineEdit(this);
-    name->setObjectName(QStringLiteral("name"));
+    NAMED(name) = new QLineEdit(this);
     column->addWidget(name);
     column->addWidget(new QLabel(QStringLiteral("Description of project"), this));
-    description = new QLineEdit(this);
-    description->setObjectName(QStringLiteral("description"));
+    NAMED(description) = new QLineEdit(this);
     column->addWidget(description);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -106,6 +112,18 @@ MainWindow::MainWindow()
 {
     ui->setupUi(main_win.get());
     ui->label_version->setText(QStringLiteral("Version: ") + QString::fromUtf8(Constant::VERSION));
+    purpose_page = std::make_unique<PurposePage>(*ui);
+    control_structure_page = std::make_unique<ControlStructurePage>(*ui);
+    controller_details_page = std::make_unique<ControllerDetailsPage>(*ui);
+    pictures_page = std::make_unique<PicturesPage>(*ui);
+    uca_page = std::make_unique<UcaPage>(*ui);
+    loss_scenarios_page = std::make_unique<LossScenariosPage>(*ui);
+    dfd_page = std::make_unique<DfdPage>(*ui);
+    stride_page = std::make_unique<StridePage>(*ui);
+    business_page = std::make_unique<BusinessPage>(*ui);
+    performance_pages = std::make_unique<PerformancePages>(*ui);
+    conflict_page = std::make_unique<ConflictPage>(*ui);
+    reports_page = std::make_unique<ReportsPage>(*ui);
     build_help_menus();
     connect_shell();
     connect_purpose_page();
@@ -593,7 +611,7 @@ using Page = std::vector<PageLoader>;
 
 // One entry per sub-tab index, in tab order; each page's loaders in the
 // order they run.
-const std::vector<Page>& safety_pages()
+const std::vector<Page>& safety_tabs()
 {
     static const std::vector<Page> pages = {
         {LOADER(load_goals), LOADER(load_assumptions), LOADER(load_losses), LOADER(load_hazards),
@@ -615,7 +633,7 @@ const std::vector<Page>& safety_pages()
     return pages;
 }
 
-const std::vector<Page>& security_pages()
+const std::vector<Page>& security_tabs()
 {
     static const std::vector<Page> pages = {
         {LOADER(load_dfd_initialize), LOADER(load_dfd_link_initialize), LOADER(load_dfd_links)},
@@ -625,13 +643,13 @@ const std::vector<Page>& security_pages()
     return pages;
 }
 
-const Page& business_page()
+const Page& business_tab()
 {
     static const Page page = {LOADER(load_controller_business)};
     return page;
 }
 
-const std::vector<Page>& performance_pages()
+const std::vector<Page>& performance_tabs()
 {
     static const std::vector<Page> pages = {
         {LOADER(load_controller_saf_pef_controller), LOADER(load_controller_saf_pef_uca),
@@ -678,7 +696,7 @@ void MainWindow::load_tabwidget_main(int tab_index)
     switch (tab_index) {
     case 0: load_tabwidget_safety(ui->tabWidget_safety->currentIndex()); break;
     case 1: load_tabwidget_security(ui->tabWidget_security->currentIndex()); break;
-    case 2: run_page(*this, business_page()); break;
+    case 2: run_page(*this, business_tab()); break;
     case 3: load_tabwidget_performance(ui->tabWidget_performance->currentIndex()); break;
     default: break;
     }
@@ -686,17 +704,17 @@ void MainWindow::load_tabwidget_main(int tab_index)
 
 void MainWindow::load_tabwidget_safety(int tab_index)
 {
-    run_page(*this, safety_pages(), tab_index);
+    run_page(*this, safety_tabs(), tab_index);
 }
 
 void MainWindow::load_tabwidget_security(int tab_index)
 {
-    run_page(*this, security_pages(), tab_index);
+    run_page(*this, security_tabs(), tab_index);
 }
 
 void MainWindow::load_tabwidget_performance(int tab_index)
 {
-    run_page(*this, performance_pages(), tab_index);
+    run_page(*this, performance_tabs(), tab_index);
 }
 
 void MainWindow::onChange_main(int i)

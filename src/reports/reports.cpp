@@ -1,9 +1,14 @@
 // Handlers and loaders of the on-screen and PDF reports.
-// The shell wires and dispatches to them already; each body is written
-// with its page, and until then does nothing.
+// The shell wires and dispatches to them already; each body is written with
+// the page, and until then does nothing.
+#include "reports/reports.h"
+
 #include "app.h"
 
-// Reports
+ReportsPage::ReportsPage(Ui_MainWindow&)
+{
+}
+
 void MainWindow::load_stpa_report()
 {
 }
