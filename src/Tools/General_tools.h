@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -28,5 +29,13 @@ inline constexpr const char* LINK_FROM_CP = "Link_CP_";
 std::vector<int> find_individuals_of_class_return_idThing(const Ontology& onto,
                                                           const QString& class_name,
                                                           const QString& key);
+
+// ---------------------------------------------------------------------------
+// Causal-factor property words
+
+// The property words of an element kind under a side's table key
+// (Constant::CAUSAL_FACTOR_A or CAUSAL_FACTOR_B), in the order the generator
+// asks them; empty for a kind the table does not know or the other side's key.
+QStringList get_property_list_ontology(const QString& element_kind, const QString& table_key);
 
 }  // namespace General_tools
