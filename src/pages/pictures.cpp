@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 
@@ -62,6 +63,14 @@ bool removable_copy(const QString& stored, const QString& keep)
     if (files.isEmpty() || QFileInfo(real).absolutePath() != files)
         return false;
     return keep.isEmpty() || real != QFileInfo(Paths::disk_path(keep)).canonicalFilePath();
+}
+
+// Read afresh every time: QPixmap's own cache keys a file by its name and a
+// time to the second, and a copy's name can come back within one second
+// (delete, then upload again), which would show the old picture.
+QPixmap picture(const QString& stored)
+{
+    return QPixmap::fromImage(QImage(Paths::disk_path(stored)));
 }
 
 void remove_copy(const QString& stored, const QString& keep = QString())
@@ -118,7 +127,7 @@ void upload(int slot, QLabel* label)
     }
     remove_copy(previous, target);
     showdialog(QStringLiteral("Success"), QStringLiteral("Image imported"));
-    label->setPixmap(QPixmap(copy));
+    label->setPixmap(picture(target));
 }
 
 // False, changing nothing, when the analyst keeps the picture.
@@ -207,11 +216,11 @@ void MainWindow::load_control_structure_image()
             paths[slot - 1] = DB_Project_Files::select_images_by_project(id_project, slot);
         scope.commit();
     }
-    const QPixmap placeholder(Paths::disk_path(QString::fromLatin1(Constant::DEFAULT_IMAGE_PATH)));
+    const QPixmap placeholder = picture(QString::fromLatin1(Constant::DEFAULT_IMAGE_PATH));
     for (int slot = 1; slot <= 3; ++slot) {
         QLabel* label = pictures_page->label(slot);
         const QString& path = paths[slot - 1];
         // A stored path whose file is gone shows an empty picture.
-        label->setPixmap(path.isEmpty() ? placeholder : QPixmap(Paths::disk_path(path)));
+        label->setPixmap(path.isEmpty() ? placeholder : picture(path));
     }
 }
