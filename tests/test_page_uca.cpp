@@ -4,6 +4,7 @@
 // the hazard picker, the lists, deletes, descriptions and warnings; what the
 // page shows is checked against what the database holds.
 #include "app.h"
+#include "pages/unsafe_control_actions.h"
 #include "Database/safety/DB_Hazards.h"
 #include "Database/safety/DB_UCA.h"
 #include "support/AppWindow.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -233,8 +235,15 @@ TEST(UcaPageEntry, ControllerWithoutActionsAndProjectWithoutControllers)
               QStringList{"UCA_R-1 --> Door controller not provided Open door in any context."});
     EXPECT_EQ(d.warnings(), QStringList{"UCA_R-1 (hazards)"});
 
+    // Rebuilt, not stacked: the previous editor and group are gone.
+    const QPointer<QWidget> old_editor = d.editor();
+    const QPointer<QGroupBox> old_group = d.app.w().uca_page->warnings;
+    ASSERT_TRUE(old_group);
     d.ui.combobox_third_control_action->setCurrentIndex(1);
     EXPECT_TRUE(d.warnings().isEmpty());
+    EXPECT_TRUE(old_editor.isNull());
+    EXPECT_TRUE(old_group.isNull());
+    EXPECT_EQ(d.ui.scrollarea_third_warnings->widget()->findChildren<QGroupBox*>().size(), 1);
     d.ui.combobox_third_control_action->setCurrentIndex(0);
     EXPECT_EQ(d.warnings(), QStringList{"UCA_R-1 (hazards)"});
 
