@@ -117,8 +117,7 @@ Tally plain_reads(SQLite::Database& connection, int id_project)
     Tally all;
     for (const std::string& sql : kPlainReads) {
         const Tally one = run_plain(connection, sql, {id_project});
-        all.rows += one.rows;
-        all.key += one.key;
+        all.ids.insert(all.ids.end(), one.ids.begin(), one.ids.end());
     }
     return all;
 }
@@ -301,7 +300,7 @@ int main(int argc, char** argv)
         Stdout::set_sink([](const QString&) {});
         if (!DB::create_all_tables())
             throw std::runtime_error("the schema start-up failed");
-        const Generated_Project project = Project_Generator::generate();
+        const Generated_Project project = Project_Generator::generate(1);
         Stdout::set_sink({});
         add_pictures(project.id_project);
         const int id = project.id_project;
@@ -353,7 +352,7 @@ int main(int argc, char** argv)
         const Usage usage = Usage_Counter::stop();
 
         line(QString("plain reads: %1 rows in %2 statements, %3 ms")
-                 .arg(rows.rows)
+                 .arg(rows.rows())
                  .arg(kPlainReads.size())
                  .arg(ms(reads_ms)));
         line(QString("the report's reads: %1 connection(s), %2 statements; content model "

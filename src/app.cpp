@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "About.h"
 #include "Constant.h"
 #include "Database/DB.h"
 #include "Database/safety/DB_Projects.h"
@@ -73,7 +74,11 @@ void ProjectDialog::gui_init()
     setWindowTitle(QStringLiteral("Adding new project"));
     resize(800, 150);
 
+    // Tighter than the default margins, so the rows fit the 150 pixels and the
+    // dialog is not grown when it opens.
     auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->setSpacing(2);
     column->addWidget(
         new QLabel(QStringLiteral("Fill all the fields to create a new project"), this));
     column->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
@@ -669,6 +674,8 @@ const std::vector<Page>& performance_tabs()
 // Catches nothing: a failing loader ends the whole tab or project change.
 void run_page(MainWindow& window, const Page& page)
 {
+    // The page's reads share one transaction.
+    DB::Load_Scope scope;
     for (const PageLoader& loader : page) {
         Guard::note_loader(loader.name);
         loader.run(window);
@@ -893,11 +900,11 @@ void MainWindow::load_image_stride()
 void MainWindow::load_about()
 {
     const QStringList lines = {
-        QString::fromUtf8(VEXMORA_ABOUT_ATTRIBUTION),
+        QString::fromUtf8(About::ATTRIBUTION),
         QString(),
         QString(),
         QStringLiteral("For more information, please send an e-mail to %1 and %2.")
-            .arg(QString::fromUtf8(VEXMORA_CONTACT_ONE), QString::fromUtf8(VEXMORA_CONTACT_TWO)),
+            .arg(QString::fromUtf8(About::CONTACT_ONE), QString::fromUtf8(About::CONTACT_TWO)),
         QString(),
         QStringLiteral("Support material: STPA Handbook, by the authors: Kestavin and Morrowel."),
         QString(),

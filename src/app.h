@@ -319,6 +319,11 @@ public:
     void selection_change_requirement_fourth();
     void on_button_fourth_add_causal_factor_clicked();
     void on_button_fourth_create_causal_factor_clicked();
+    void load_loss_scenarios();
+    // Position (from 1) of the listed recommendation with these texts, or 0.
+    int is_requirement_cause_saved(const QString& requirement, const QString& cause,
+                                   const QString& mechanism) const;
+    void clear_recommendation_fields();
 
     // ---- "DFD Elements" (pages/dfd_elements.cpp) -------------------------
     void load_dfd_initialize();
@@ -339,6 +344,10 @@ public:
     void on_listwidget_stride_threats_clicked();
     void add_stride_requirement();
     void on_listwidget_stride_requirements_clicked();
+    void load_stride_uca(int id_controller);
+    void load_stride_links();
+    void on_security_elements_clicked();
+    void load_stride_requirements();
 
     // ---- "Business" (pages/business.cpp) --------------------------------
     void load_controller_business();
