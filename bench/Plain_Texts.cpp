@@ -2,6 +2,8 @@
 
 #include "Tools/Paths.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
@@ -315,6 +317,10 @@ void Screen_Report::picture(const QString& stored_path)
 
 void Screen_Report::show(QScrollArea& area)
 {
+    // As the page does: a pending layout request of the area makes the show
+    // of thousands of labels cost the square of their number.
+    delete area.takeWidget();
+    QCoreApplication::sendPostedEvents(&area, QEvent::LayoutRequest);
     area.setWidget(top_.release());
 }
 
