@@ -1,4 +1,5 @@
 #include "Database/DB.h"
+#include "Database/DB_Check.h"
 
 #include "Constant.h"
 #include "Tools/Stdout.h"
@@ -123,8 +124,10 @@ namespace {
 std::unique_ptr<SQLite::Database> open_connection()
 {
     try {
-        return std::make_unique<SQLite::Database>(Constant::DB_FILE,
-                                                  SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        auto connection = std::make_unique<SQLite::Database>(
+            Constant::DB_FILE, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        connection->setBusyTimeout(BUSY_TIMEOUT_MS);
+        return connection;
     } catch (const SQLite::Exception& e) {
         throw Error(e.what());
     }
@@ -391,7 +394,9 @@ void insert_actions(SQLite::Database& connection)
 
 bool create_all_tables()
 {
-    std::unique_ptr<SQLite::Database> owned = create_connection();
+    std::unique_ptr<SQLite::Database> owned;
+    if (database_is_usable())
+        owned = create_connection();
     if (!owned) {
         Stdout::print_line(QStringLiteral("Error! cannot create the database connection."));
         return false;
