@@ -8,6 +8,7 @@
 #include "Tools/Modal.h"
 #include "Tools/Paths.h"
 #include "Tools/Stdout.h"
+#include "Tools/Text_Fields.h"
 #include "Tools/Wheel.h"
 
 #include <QAction>
@@ -105,6 +106,7 @@ MainWindow::MainWindow()
     : main_win(std::make_unique<QMainWindow>()), ui(std::make_unique<Ui_MainWindow>())
 {
     ui->setupUi(main_win.get());
+    TextFields::lift_length_limit(*main_win);
     ui->label_version->setText(QStringLiteral("Version: ") + QString::fromUtf8(Constant::VERSION));
     build_help_menus();
     connect_shell();
