@@ -5,6 +5,7 @@
 #include "app.h"
 #include "Database/DB.h"
 #include "Tools/Stdout.h"
+#include "support/HeldLock.h"
 #include "support/RawDb.h"
 #include "support/Workdir.h"
 
@@ -17,15 +18,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include <SQLiteCpp/Database.h>
-
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <future>
 #include <random>
-#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -95,28 +91,6 @@ QStringList folder_state()
     }
     return state;
 }
-
-// Another program holding the file for a while, as an sqlite3 shell would.
-class Lock {
-public:
-    Lock(const char* begin, int hold_ms)
-    {
-        std::promise<void> taken;
-        std::future<void> ready = taken.get_future();
-        thread_ = std::thread([begin, hold_ms, &taken] {
-            SQLite::Database db(kFile.toStdString(), SQLite::OPEN_READWRITE);
-            db.exec(begin);
-            taken.set_value();
-            std::this_thread::sleep_for(std::chrono::milliseconds(hold_ms));
-            db.exec("COMMIT");
-        });
-        ready.wait();
-    }
-    ~Lock() { thread_.join(); }
-
-private:
-    std::thread thread_;
-};
 
 enum class As { Us, OtherUser };
 
@@ -213,9 +187,9 @@ TEST_P(CraftedFile, RefusedUntouchedOrStarted)
     clock.start();
     StartUp run;
     {
-        std::unique_ptr<Lock> lock;
+        std::unique_ptr<HeldLock> lock;
         if (c.lock)
-            lock = std::make_unique<Lock>(c.lock, kHoldMs);
+            lock = std::make_unique<HeldLock>(c.lock, kHoldMs);
         run = start_up();
     }
     if (c.as == As::OtherUser)
