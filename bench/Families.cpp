@@ -35,38 +35,41 @@ const std::string LINK_ENDS = "JOIN components s ON s.id = l.id_component_src "
 
 // --- Components and links ----------------------------------------------------
 
-// ?3..?7: the five kinds of the panels.
+// ?3..?7: the five kinds of the panels, in the order the page reads them.
 const std::string COMPONENTS_BY_KIND =
     "SELECT id, id_thing, id_project, name, begin_date, edited_date, comp_father, "
     "is_external_component, hlc_control, is_human FROM components "
-    "WHERE id_project = ?1 AND id_thing IN (?3, ?4, ?5, ?6, ?7) ORDER BY id_thing, id";
+    "WHERE id_project = ?1 AND id_thing IN (?3, ?4, ?5, ?6, ?7) "
+    "ORDER BY CASE id_thing WHEN ?3 THEN 1 WHEN ?4 THEN 2 WHEN ?5 THEN 3 WHEN ?6 THEN 4 "
+    "ELSE 5 END, id";
 
 // ?3: external system. Per controller: the links its actions may ride, the
-// links its variables may ride, the carried rows of its actions and variables.
+// links its variables may ride, the carried rows of each of its actions and
+// each of its variables.
 const std::string LINKS_AND_CARRIED =
     "WITH " + CONTROLLERS +
-    "SELECT l.id, l.id_component_src, l.id_component_dst, s.name, d.name, c.id AS k1, 1 AS k2 "
-    "FROM c JOIN components_links l ON l.id_component_src = c.id " +
+    "SELECT l.id, l.id_component_src, l.id_component_dst, s.name, d.name, c.id AS k1, 1 AS k2, "
+    "0 AS k3 FROM c JOIN components_links l ON l.id_component_src = c.id " +
     LINK_ENDS +
     "WHERE s.id_thing = ?2 "
     "UNION ALL "
-    "SELECT l.id, l.id_component_src, l.id_component_dst, s.name, d.name, c.id, 2 "
+    "SELECT l.id, l.id_component_src, l.id_component_dst, s.name, d.name, c.id, 2, 0 "
     "FROM c JOIN components_links l ON l.id_component_dst = c.id " +
     LINK_ENDS +
     "UNION ALL "
-    "SELECT l.id, l.id_component_src, l.id_component_dst, s.name, d.name, c.id, 3 "
+    "SELECT l.id, l.id_component_src, l.id_component_dst, s.name, d.name, c.id, 3, 0 "
     "FROM c JOIN components_links l ON l.id_component_src = c.id " +
     LINK_ENDS +
     "WHERE d.id_thing = ?3 "
     "UNION ALL "
-    "SELECT v.id, v.id_link, v.id_var, v.id_act, NULL, c.id, 4 "
+    "SELECT v.id, v.id_link, v.id_var, v.id_act, NULL, c.id, 4, a.id "
     "FROM c JOIN actions_component a ON a.id_component_src = c.id "
     "JOIN components_links_var v ON v.id_act = a.id "
     "UNION ALL "
-    "SELECT v.id, v.id_link, v.id_var, v.id_act, NULL, c.id, 5 "
+    "SELECT v.id, v.id_link, v.id_var, v.id_act, NULL, c.id, 5, x.id "
     "FROM c JOIN variables x ON x.id_component = c.id AND x.id_project = ?1 "
     "JOIN components_links_var v ON v.id_var = x.id "
-    "ORDER BY 6, 7, 1";
+    "ORDER BY 6, 7, 8, 1";
 
 const std::string ACTIONS_AND_VARIABLES =
     "WITH " + CONTROLLERS +

@@ -5,6 +5,9 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <sys/resource.h>
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
@@ -17,12 +20,54 @@ volatile long long sink = 0;
 
 }  // namespace
 
+QString first_difference(const Tally& a, const Tally& b)
+{
+    const size_t n = std::min(a.ids.size(), b.ids.size());
+    size_t i = 0;
+    while (i < n && a.ids[i] == b.ids[i])
+        ++i;
+    auto at = [i](const Tally& t) {
+        return i < t.ids.size() ? QString::number(t.ids[i]) : QString("(end)");
+    };
+    return QString("%1 and %2 rows, first difference at row %3: id %4 against %5")
+        .arg(a.rows())
+        .arg(b.rows())
+        .arg(i)
+        .arg(at(a), at(b));
+}
+
+namespace {
+
+Clock clock_in_use = Clock::Wall;
+
+double now_ms()
+{
+    if (clock_in_use == Clock::Wall)
+        return std::chrono::duration<double, std::milli>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+}  // namespace
+
+void use_clock(Clock clock)
+{
+    clock_in_use = clock;
+}
+
+Clock clock_used()
+{
+    return clock_in_use;
+}
+
 double elapsed_ms(const std::function<void()>& work)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = now_ms();
     work();
-    const auto end = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::milli>(end - start).count();
+    return now_ms() - start;
 }
 
 double median(std::vector<double> times)
@@ -81,13 +126,13 @@ int on_statement(unsigned, void*, void*, void*)
     return 0;
 }
 
-// SQLite calls this for every connection it opens, the modules' own included.
+// SQLite calls this for every connection it opens, the modules' own included;
+// a connection kept from before the count still reports its statements.
 int on_open(sqlite3* db, const char**, const sqlite3_api_routines*)
 {
-    if (counting) {
+    if (counting)
         ++usage.connections;
-        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, on_statement, nullptr);
-    }
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, on_statement, nullptr);
     return SQLITE_OK;
 }
 
@@ -111,6 +156,170 @@ Usage stop()
 }
 
 }  // namespace Usage_Counter
+
+// ---------------------------------------------------------------------------
+
+namespace Sync_Counter {
+
+namespace {
+
+long long count = 0;
+sqlite3_vfs counting_vfs;
+sqlite3_vfs* real_vfs = nullptr;
+sqlite3_io_methods methods_v1, methods_v2, methods_v3;
+
+// The real file lies right behind the counting one.
+struct Counting_File {
+    sqlite3_file base;
+    sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+};
+
+sqlite3_file* real_of(sqlite3_file* file)
+{
+    return reinterpret_cast<Counting_File*>(file)->real();
+}
+
+int x_close(sqlite3_file* f)
+{
+    return real_of(f)->pMethods->xClose(real_of(f));
+}
+int x_read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset)
+{
+    return real_of(f)->pMethods->xRead(real_of(f), buffer, amount, offset);
+}
+int x_write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset)
+{
+    return real_of(f)->pMethods->xWrite(real_of(f), buffer, amount, offset);
+}
+int x_truncate(sqlite3_file* f, sqlite3_int64 size)
+{
+    return real_of(f)->pMethods->xTruncate(real_of(f), size);
+}
+int x_sync(sqlite3_file* f, int flags)
+{
+    ++count;
+    return real_of(f)->pMethods->xSync(real_of(f), flags);
+}
+int x_file_size(sqlite3_file* f, sqlite3_int64* size)
+{
+    return real_of(f)->pMethods->xFileSize(real_of(f), size);
+}
+int x_lock(sqlite3_file* f, int level)
+{
+    return real_of(f)->pMethods->xLock(real_of(f), level);
+}
+int x_unlock(sqlite3_file* f, int level)
+{
+    return real_of(f)->pMethods->xUnlock(real_of(f), level);
+}
+int x_check_reserved_lock(sqlite3_file* f, int* out)
+{
+    return real_of(f)->pMethods->xCheckReservedLock(real_of(f), out);
+}
+int x_file_control(sqlite3_file* f, int op, void* arg)
+{
+    return real_of(f)->pMethods->xFileControl(real_of(f), op, arg);
+}
+int x_sector_size(sqlite3_file* f)
+{
+    return real_of(f)->pMethods->xSectorSize(real_of(f));
+}
+int x_device_characteristics(sqlite3_file* f)
+{
+    return real_of(f)->pMethods->xDeviceCharacteristics(real_of(f));
+}
+int x_shm_map(sqlite3_file* f, int region, int size, int extend, void volatile** out)
+{
+    return real_of(f)->pMethods->xShmMap(real_of(f), region, size, extend, out);
+}
+int x_shm_lock(sqlite3_file* f, int offset, int n, int flags)
+{
+    return real_of(f)->pMethods->xShmLock(real_of(f), offset, n, flags);
+}
+void x_shm_barrier(sqlite3_file* f)
+{
+    real_of(f)->pMethods->xShmBarrier(real_of(f));
+}
+int x_shm_unmap(sqlite3_file* f, int delete_flag)
+{
+    return real_of(f)->pMethods->xShmUnmap(real_of(f), delete_flag);
+}
+int x_fetch(sqlite3_file* f, sqlite3_int64 offset, int amount, void** out)
+{
+    return real_of(f)->pMethods->xFetch(real_of(f), offset, amount, out);
+}
+int x_unfetch(sqlite3_file* f, sqlite3_int64 offset, void* page)
+{
+    return real_of(f)->pMethods->xUnfetch(real_of(f), offset, page);
+}
+
+int x_open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags)
+{
+    sqlite3_file* real = reinterpret_cast<Counting_File*>(file)->real();
+    const int rc = real_vfs->xOpen(real_vfs, name, real, flags, out_flags);
+    if (!real->pMethods) {
+        file->pMethods = nullptr;
+        return rc;
+    }
+    const int version = real->pMethods->iVersion;
+    file->pMethods = version >= 3 ? &methods_v3 : version == 2 ? &methods_v2 : &methods_v1;
+    return rc;
+}
+
+}  // namespace
+
+void install()
+{
+    real_vfs = sqlite3_vfs_find(nullptr);
+    counting_vfs = *real_vfs;
+    counting_vfs.zName = "vexmora_counting";
+    counting_vfs.szOsFile = static_cast<int>(sizeof(Counting_File)) + real_vfs->szOsFile;
+    counting_vfs.xOpen = x_open;
+    methods_v1 = sqlite3_io_methods{1,
+                                    x_close,
+                                    x_read,
+                                    x_write,
+                                    x_truncate,
+                                    x_sync,
+                                    x_file_size,
+                                    x_lock,
+                                    x_unlock,
+                                    x_check_reserved_lock,
+                                    x_file_control,
+                                    x_sector_size,
+                                    x_device_characteristics,
+                                    nullptr,
+                                    nullptr,
+                                    nullptr,
+                                    nullptr,
+                                    nullptr,
+                                    nullptr};
+    methods_v2 = methods_v1;
+    methods_v2.iVersion = 2;
+    methods_v2.xShmMap = x_shm_map;
+    methods_v2.xShmLock = x_shm_lock;
+    methods_v2.xShmBarrier = x_shm_barrier;
+    methods_v2.xShmUnmap = x_shm_unmap;
+    methods_v3 = methods_v2;
+    methods_v3.iVersion = 3;
+    methods_v3.xFetch = x_fetch;
+    methods_v3.xUnfetch = x_unfetch;
+    sqlite3_vfs_register(&counting_vfs, 1);
+}
+
+long long syncs()
+{
+    return count;
+}
+
+}  // namespace Sync_Counter
+
+long peak_rss_kib()
+{
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 // ---------------------------------------------------------------------------
 

@@ -11,22 +11,29 @@
 #include <string>
 #include <vector>
 
-// What a read delivered: the number of records (nested ones included) and the
-// sum of their ids, so that two reads of the same rows agree on both.
+// What a read delivered: the record ids in delivery order, nested records
+// included where they come, so two reads agree only when they deliver the same
+// records in the same order.
 struct Tally {
-    long long rows = 0;
-    long long key = 0;
+    std::vector<long long> ids;
 
-    void add(long long id)
-    {
-        ++rows;
-        key += id;
-    }
-    bool operator==(const Tally& other) const { return rows == other.rows && key == other.key; }
+    void add(long long id) { ids.push_back(id); }
+    long long rows() const { return static_cast<long long>(ids.size()); }
+    bool operator==(const Tally& other) const { return ids == other.ids; }
     bool operator!=(const Tally& other) const { return !(*this == other); }
 };
 
-// Wall time of one call, in milliseconds.
+// Where two tallies part: the first position that differs and both ids there.
+QString first_difference(const Tally& a, const Tally& b);
+
+// What elapsed_ms measures, wall time unless told otherwise. The CPU time of
+// the calling thread leaves out the time the thread waited for the processor,
+// so a busy machine disturbs it less; it also leaves out waits for the disk.
+enum class Clock { Thread_Cpu, Wall };
+void use_clock(Clock clock);
+Clock clock_used();
+
+// Time of one call, in milliseconds, on the clock in use.
 double elapsed_ms(const std::function<void()>& work);
 double median(std::vector<double> times);
 // The median wall time of `runs` calls.
@@ -51,6 +58,19 @@ void start();
 Usage stop();
 
 }  // namespace Usage_Counter
+
+// Syncs of database files, counted by a VFS that wraps the default one.
+namespace Sync_Counter {
+
+// Once, before any connection is opened: every later connection syncs
+// through the counting VFS.
+void install();
+long long syncs();
+
+}  // namespace Sync_Counter
+
+// The process's peak resident set so far, in KiB.
+long peak_rss_kib();
 
 // Rows per table of the database file, every table of the schema.
 using Table_Rows = std::map<QString, long long>;

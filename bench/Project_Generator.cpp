@@ -9,6 +9,8 @@
 #include "Database/performance/DB_Saf_Pef_Requirement.h"
 #include "Database/performance/DB_Sec_Pef_Requirement.h"
 #include "Database/safety/DB_Actions_Components.h"
+#include "Database/safety/DB_Assumptions.h"
+#include "Database/safety/DB_Goals.h"
 #include "Database/safety/DB_Components.h"
 #include "Database/safety/DB_Components_Links.h"
 #include "Database/safety/DB_Hazards.h"
@@ -33,6 +35,11 @@ namespace Project_Generator {
 
 namespace {
 
+// Counts of the 1x project; generate(scale) multiplies the project-wide ones.
+// The fan-outs (per controller, per variable, per UCA) stay as they are, so a
+// project N times larger has N times the rows of every table.
+const int GOALS = 20;
+const int ASSUMPTIONS = 20;
 const int LOSSES = 20;
 const int HAZARDS = 40;
 const int LOSSES_PER_HAZARD = 2;
@@ -55,6 +62,7 @@ const int SAFETY_RESOURCE_ROWS = 550;
 const int SECURITY_RESOURCE_ROWS = 450;
 const int BUSINESS_RESOURCE_ROWS = 300;
 const int CONTROLLER_RESOURCE_ROWS = 200;  // 1 500 resource requirements in all
+const int LINKS = 300;
 
 const char* const DATE = "01/01/2024 08:00:00";
 const unsigned SEED = 20240917;
@@ -113,40 +121,46 @@ struct Controller_Items {
 
 }  // namespace
 
-std::vector<std::pair<QString, long long>> expected_rows()
+std::vector<std::pair<QString, long long>> expected_rows(int scale)
 {
-    const long long controller_rows = CONTROLLERS * 3;  // with Algorithm/Logic and Process Model
-    const long long process_rows = 4;                   // with Input, Output, disturbances
+    const long long n = scale;
+    const long long controller_rows =
+        n * CONTROLLERS * 3;           // with Algorithm/Logic and Process Model
+    const long long process_rows = 4;  // with Input, Output, disturbances
     return {
         {"projects", 1},
-        {"losses", LOSSES},
-        {"hazards", HAZARDS},
-        {"hazards_losses", HAZARDS * LOSSES_PER_HAZARD},
-        {"safety_constraints", CONSTRAINTS},
-        {"safety_constraints_hazards", CONSTRAINTS * HAZARDS_PER_CONSTRAINT},
-        {"components", controller_rows + process_rows + ACTUATORS + SENSORS + EXTERNAL_SYSTEMS},
-        {"components_links", 300},
-        {"actions_component", CONTROLLERS * ACTIONS_PER_CONTROLLER},
-        {"variables", CONTROLLERS * VARIABLES_PER_CONTROLLER + 3},  // + the process children's
-        {"variables_values", CONTROLLERS * VARIABLES_PER_CONTROLLER * VALUES_PER_VARIABLE},
-        {"saf_uca", UCAS},
-        {"saf_uca_context", UCAS * CONTEXT_PAIRS},
-        {"saf_uca_hazard", UCAS * HAZARDS_PER_UCA},
-        {"saf_loss_scenario_req", STEP4_RECOMMENDATIONS},
-        {"sec_stride_requirement", STRIDE_RECOMMENDATIONS},
-        {"bus_requirement", BUSINESS_REQUIREMENTS},
-        {"pef_saf_res_requirement", SAFETY_RESOURCE_ROWS},
-        {"pef_sec_res_requirement", SECURITY_RESOURCE_ROWS},
-        {"pef_bus_res_requirement", BUSINESS_RESOURCE_ROWS},
-        {"pef_res_requirement", CONTROLLER_RESOURCE_ROWS},
+        {"goals", n * GOALS},
+        {"assumptions", n * ASSUMPTIONS},
+        {"losses", n * LOSSES},
+        {"hazards", n * HAZARDS},
+        {"hazards_losses", n * HAZARDS * LOSSES_PER_HAZARD},
+        {"safety_constraints", n * CONSTRAINTS},
+        {"safety_constraints_hazards", n * CONSTRAINTS * HAZARDS_PER_CONSTRAINT},
+        {"components",
+         controller_rows + process_rows + n * (ACTUATORS + SENSORS + EXTERNAL_SYSTEMS)},
+        {"components_links", n * LINKS},
+        {"actions_component", n * CONTROLLERS * ACTIONS_PER_CONTROLLER},
+        {"variables", n * CONTROLLERS * VARIABLES_PER_CONTROLLER + 3},  // + the process children's
+        {"variables_values", n * CONTROLLERS * VARIABLES_PER_CONTROLLER * VALUES_PER_VARIABLE},
+        {"saf_uca", n * UCAS},
+        {"saf_uca_context", n * UCAS * CONTEXT_PAIRS},
+        {"saf_uca_hazard", n * UCAS * HAZARDS_PER_UCA},
+        {"saf_loss_scenario_req", n * STEP4_RECOMMENDATIONS},
+        {"sec_stride_requirement", n * STRIDE_RECOMMENDATIONS},
+        {"bus_requirement", n * BUSINESS_REQUIREMENTS},
+        {"pef_saf_res_requirement", n * SAFETY_RESOURCE_ROWS},
+        {"pef_sec_res_requirement", n * SECURITY_RESOURCE_ROWS},
+        {"pef_bus_res_requirement", n * BUSINESS_RESOURCE_ROWS},
+        {"pef_res_requirement", n * CONTROLLER_RESOURCE_ROWS},
     };
 }
 
-Generated_Project generate()
+Generated_Project generate(int scale)
 {
     using namespace Constant;
     Draw draw(SEED);
     Generated_Project g;
+    const int n = scale;
 
     // One transaction around everything: thousands of commits would time the
     // disk, not the modules, and the modules join an open scope anyway.
@@ -157,32 +171,38 @@ Generated_Project generate()
     const int P = g.id_project;
 
     // --- Purpose of the analysis -------------------------------------------
+    for (int i = 0; i < n * GOALS; ++i)
+        DB_Goals::insert_to_goals(Goal(0, P, i + 1, numbered("Goal", i + 1), DATE, std::nullopt));
+    for (int i = 0; i < n * ASSUMPTIONS; ++i)
+        DB_Assumptions::insert_to_assumptions(
+            Assumptions(0, P, i + 1, numbered("Assumption", i + 1), DATE, std::nullopt));
+
     std::vector<int> losses;
-    for (int i = 0; i < LOSSES; ++i)
+    for (int i = 0; i < n * LOSSES; ++i)
         losses.push_back(DB_Losses::insert_to_losses(
             Loss(0, P, 0, numbered("Loss of", i + 1), DATE, std::nullopt)));
 
     std::vector<int> hazards;
-    for (int i = 0; i < HAZARDS; ++i) {
+    for (int i = 0; i < n * HAZARDS; ++i) {
         std::vector<Hazard_Loss> links;
-        for (int pick : draw.distinct(LOSSES_PER_HAZARD, LOSSES))
+        for (int pick : draw.distinct(LOSSES_PER_HAZARD, n * LOSSES))
             links.emplace_back(0, P, 0, losses.at(static_cast<size_t>(pick)));
         hazards.push_back(DB_Hazards::insert_to_hazards(
             Hazard(0, P, 0, numbered("Hazard", i + 1), DATE, std::nullopt, 0, links)));
     }
 
-    for (int i = 0; i < CONSTRAINTS; ++i) {
+    for (int i = 0; i < n * CONSTRAINTS; ++i) {
         std::vector<Safety_Constraint_Hazard> links;
-        for (int pick : draw.distinct(HAZARDS_PER_CONSTRAINT, HAZARDS))
+        for (int pick : draw.distinct(HAZARDS_PER_CONSTRAINT, n * HAZARDS))
             links.emplace_back(0, P, 0, hazards.at(static_cast<size_t>(pick)));
         DB_Safety_Constraints::insert_to_safety_constraints(Safety_Constraint(
             0, P, i + 1, numbered("Constraint", i + 1), DATE, std::nullopt, links));
     }
 
     // --- Components -----------------------------------------------------------
-    for (int i = 0; i < CONTROLLERS; ++i) {
-        const int human = (i == 6 || i == 13) ? 1 : 0;
-        const int external = (i == 17 || i == 19) ? 1 : 0;
+    for (int i = 0; i < n * CONTROLLERS; ++i) {
+        const int human = (i % CONTROLLERS == 6 || i % CONTROLLERS == 13) ? 1 : 0;
+        const int external = (i % CONTROLLERS == 17 || i % CONTROLLERS == 19) ? 1 : 0;
         DB_Components::insert_controller(Component(0, DB_ID_CONTROLLER, P,
                                                    numbered("Controller", i + 1), DATE,
                                                    std::nullopt, 0, external, 0, "", human));
@@ -195,9 +215,9 @@ Generated_Project generate()
         const char* word;
     };
     for (const Plain_Kind& k :
-         {Plain_Kind{DB_ID_ACTUATOR, ACTUATORS, "Actuator"},
-          Plain_Kind{DB_ID_SENSOR, SENSORS, "Sensor"},
-          Plain_Kind{DB_ID_EXT_INFORMATION, EXTERNAL_SYSTEMS, "External system"}})
+         {Plain_Kind{DB_ID_ACTUATOR, n * ACTUATORS, "Actuator"},
+          Plain_Kind{DB_ID_SENSOR, n * SENSORS, "Sensor"},
+          Plain_Kind{DB_ID_EXT_INFORMATION, n * EXTERNAL_SYSTEMS, "External system"}})
         for (int i = 0; i < k.count; ++i)
             DB_Components::insert_to_table(
                 Component(0, k.kind, P, numbered(k.word, i + 1), DATE, std::nullopt));
@@ -225,38 +245,40 @@ Generated_Project generate()
             DB_Components::update_component_dfd(id, SEC_IS_EXTERNAL_ENTITY_NAME);
     DB_Components::update_component_dfd(process, SEC_IS_EXTERNAL_ENTITY_NAME);
 
-    // --- Links: only the kinds the connection panels allow, 300 in all ------
+    // --- Links: only the kinds the connection panels allow, 300 per scale ----
     auto at = [](const std::vector<int>& ids, int i) {
         return ids.at(static_cast<size_t>(i) % ids.size());
     };
     auto link = [&](int src, int dst) { g.links.push_back(DB_Components_Links::insert(src, dst)); };
     const std::vector<int>& ctrl = g.controllers;
-    for (int i = 0; i < CONTROLLERS; ++i)
+    for (int i = 0; i < n * CONTROLLERS; ++i)
         for (int k = 0; k < 3; ++k)
             link(at(ctrl, i), at(actuators, 3 * i + k));  // 60
-    for (int i = 0; i < CONTROLLERS; ++i)
+    for (int i = 0; i < n * CONTROLLERS; ++i)
         link(at(ctrl, i), process);  // 20
     // Steps 1 and 3 never make a pair of opposite links, so no two
     // controllers send control actions to each other.
-    for (int i = 0; i < CONTROLLERS; ++i) {
+    for (int i = 0; i < n * CONTROLLERS; ++i) {
         link(at(ctrl, i), at(ctrl, i + 1));
         link(at(ctrl, i), at(ctrl, i + 3));
     }
-    link(at(ctrl, 0), at(ctrl, 5));
-    link(at(ctrl, 1), at(ctrl, 6));  // 42
-    for (int e = 0; e < EXTERNAL_SYSTEMS; ++e) {
+    for (int k = 0; k < n; ++k) {
+        link(at(ctrl, 10 * k), at(ctrl, 10 * k + 5));
+        link(at(ctrl, 10 * k + 1), at(ctrl, 10 * k + 6));  // 42
+    }
+    for (int e = 0; e < n * EXTERNAL_SYSTEMS; ++e) {
         link(at(ctrl, e), at(externals, e));      // 25
         link(at(externals, e), at(ctrl, e + 7));  // 25
     }
-    for (int a = 0; a < ACTUATORS; ++a)
+    for (int a = 0; a < n * ACTUATORS; ++a)
         link(at(actuators, a), process);  // 27
-    for (int s = 0; s < SENSORS; ++s) {
+    for (int s = 0; s < n * SENSORS; ++s) {
         link(at(sensors, s), at(ctrl, s));
         link(at(sensors, s), at(ctrl, s + 10));  // 54
     }
-    for (int s = 0; s < SENSORS; ++s)
+    for (int s = 0; s < n * SENSORS; ++s)
         link(process, at(sensors, s));  // 27
-    for (int i = 0; i < CONTROLLERS; ++i)
+    for (int i = 0; i < n * CONTROLLERS; ++i)
         link(process, at(ctrl, i));  // 20
 
     // --- Control actions and variables, on the links they may ride ----------
@@ -298,13 +320,13 @@ Generated_Project generate()
         int controller;
     };
     std::vector<Made_Uca> ucas;
-    for (int u = 0; u < UCAS; ++u) {
+    for (int u = 0; u < n * UCAS; ++u) {
         const int c = at(not_external, u);
         const Controller_Items& it = items.at(c);
         const int action = at(it.actions, u / static_cast<int>(not_external.size()));
         const int type = 1 + draw.below(7);
         std::vector<Hazard> uca_hazards;
-        for (int pick : draw.distinct(HAZARDS_PER_UCA, HAZARDS))
+        for (int pick : draw.distinct(HAZARDS_PER_UCA, n * HAZARDS))
             uca_hazards.emplace_back(hazards.at(static_cast<size_t>(pick)), P, 0, "", DATE,
                                      std::nullopt);
         std::vector<Var_Values_Aux> rule_context;
@@ -329,7 +351,7 @@ Generated_Project generate()
                                            STPA_INADEQUATE_FEEDBACK, STPA_CONTROL_PATH,
                                            STPA_OTHER_FACTORS};
     std::vector<std::pair<int, int>> safety_owners;  // recommendation, analysed controller
-    for (int r = 0; r < STEP4_RECOMMENDATIONS; ++r) {
+    for (int r = 0; r < n * STEP4_RECOMMENDATIONS; ++r) {
         // Every other UCA, rule and cell ones alike, of every controller.
         const Made_Uca& uca = ucas.at(static_cast<size_t>(2 * r + r % 2));
         const Controller_Items& it = items.at(uca.controller);
@@ -349,7 +371,7 @@ Generated_Project generate()
     // --- STRIDE recommendations, on the analysed controllers' flows -----------
     const std::vector<Component_Link_Stride> flows = DB_Components_Links::select_dfd_links(P);
     std::vector<std::pair<int, int>> security_owners;  // recommendation, analysed controller
-    for (int k = 0; k < STRIDE_RECOMMENDATIONS; ++k) {
+    for (int k = 0; k < n * STRIDE_RECOMMENDATIONS; ++k) {
         const Component_Link_Stride& flow =
             flows.at(static_cast<size_t>(draw.below(static_cast<int>(flows.size()))));
         const int target = draw.below(3);  // source, destination, the link itself
@@ -377,7 +399,7 @@ Generated_Project generate()
 
     // --- Business requirements and resource requirements ---------------------
     std::vector<std::pair<int, int>> business_owners;
-    for (int b = 0; b < BUSINESS_REQUIREMENTS; ++b) {
+    for (int b = 0; b < n * BUSINESS_REQUIREMENTS; ++b) {
         const int c = at(g.analysed, b);
         business_owners.emplace_back(
             stored(DB_Bus_Requirement::insert_to_db(numbered("Business requirement", b + 1), "", c,
@@ -395,25 +417,25 @@ Generated_Project generate()
     auto owner = [&](const std::vector<std::pair<int, int>>& owners) {
         return owners.at(static_cast<size_t>(draw.below(static_cast<int>(owners.size()))));
     };
-    for (int i = 0; i < SAFETY_RESOURCE_ROWS; ++i) {
+    for (int i = 0; i < n * SAFETY_RESOURCE_ROWS; ++i) {
         const auto [id, c] = owner(safety_owners);
         stored(DB_Saf_Pef_Requirement::insert_to_db(numbered("Safety resource need", i + 1), id,
                                                     resource(), P, c),
                "safety resource requirement");
     }
-    for (int i = 0; i < SECURITY_RESOURCE_ROWS; ++i) {
+    for (int i = 0; i < n * SECURITY_RESOURCE_ROWS; ++i) {
         const auto [id, c] = owner(security_owners);
         stored(DB_Sec_Pef_Requirement::insert_to_db(numbered("Security resource need", i + 1), id,
                                                     resource(), P, c),
                "security resource requirement");
     }
-    for (int i = 0; i < BUSINESS_RESOURCE_ROWS; ++i) {
+    for (int i = 0; i < n * BUSINESS_RESOURCE_ROWS; ++i) {
         const auto [id, c] = owner(business_owners);
         stored(DB_Bus_Pef_Requirement::insert_to_db(numbered("Business resource need", i + 1), id,
                                                     resource(), P, c),
                "business resource requirement");
     }
-    for (int i = 0; i < CONTROLLER_RESOURCE_ROWS; ++i)
+    for (int i = 0; i < n * CONTROLLER_RESOURCE_ROWS; ++i)
         stored(DB_Pef_Res_Requirement::insert_to_db(
                    numbered("Controller resource need", i + 1), resource(), P,
                    at(g.analysed, draw.below(static_cast<int>(g.analysed.size())))),

@@ -17,11 +17,11 @@ struct Generated_Project {
 namespace Project_Generator {
 
 // Row counts the generated project must have, per table.
-std::vector<std::pair<QString, long long>> expected_rows();
+std::vector<std::pair<QString, long long>> expected_rows(int scale);
 
-// Writes the project into the database of the current working folder (the
-// schema must exist). Throws std::runtime_error when a module reports that
-// nothing was stored.
-Generated_Project generate();
+// Writes the project, every project-wide count multiplied by `scale`, into the
+// database of the current working folder (the schema must exist). Throws
+// std::runtime_error when a module reports that nothing was stored.
+Generated_Project generate(int scale);
 
 }  // namespace Project_Generator

@@ -1,15 +1,29 @@
 #include "app.h"
 
+#include "About.h"
 #include "Constant.h"
 #include "Database/DB.h"
 #include "Database/safety/DB_Projects.h"
 #include "Tools/Dates.h"
 #include "Tools/Guard.h"
 #include "Tools/Modal.h"
+#include "Tools/Named.h"
 #include "Tools/Paths.h"
 #include "Tools/Stdout.h"
 #include "Tools/Text_Fields.h"
 #include "Tools/Wheel.h"
+#include "pages/business.h"
+#include "pages/conflict.h"
+#include "pages/control_structure.h"
+#include "pages/controller_details.h"
+#include "pages/dfd_elements.h"
+#include "pages/loss_scenarios.h"
+#include "pages/performance.h"
+#include "pages/pictures.h"
+#include "pages/purpose.h"
+#include "pages/stride.h"
+#include "pages/unsafe_control_actions.h"
+#include "reports/reports.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,11 +40,6 @@
 
 // ---------------------------------------------------------------------------
 // Program-level pieces
-
-void showdialog(const QString& title, const QString& message)
-{
-    Modal::ask(QMessageBox::Information, title, message, {QStringLiteral("OK")});
-}
 
 int run_vexmora(QApplication& app)
 {
@@ -66,17 +75,19 @@ void ProjectDialog::gui_init()
     setWindowTitle(QStringLiteral("Adding new project"));
     resize(800, 150);
 
+    // Tighter than the default margins, so the rows fit the 150 pixels and the
+    // dialog is not grown when it opens.
     auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->setSpacing(2);
     column->addWidget(
         new QLabel(QStringLiteral("Fill all the fields to create a new project"), this));
     column->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
     column->addWidget(new QLabel(QStringLiteral("Name of project"), this));
-    name = new QLineEdit(this);
-    name->setObjectName(QStringLiteral("name"));
+    NAMED(name) = new QLineEdit(this);
     column->addWidget(name);
     column->addWidget(new QLabel(QStringLiteral("Description of project"), this));
-    description = new QLineEdit(this);
-    description->setObjectName(QStringLiteral("description"));
+    NAMED(description) = new QLineEdit(this);
     column->addWidget(description);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -108,6 +119,18 @@ MainWindow::MainWindow()
     ui->setupUi(main_win.get());
     TextFields::lift_length_limit(*main_win);
     ui->label_version->setText(QStringLiteral("Version: ") + QString::fromUtf8(Constant::VERSION));
+    purpose_page = std::make_unique<PurposePage>(*ui);
+    control_structure_page = std::make_unique<ControlStructurePage>(*ui);
+    controller_details_page = std::make_unique<ControllerDetailsPage>(*ui);
+    pictures_page = std::make_unique<PicturesPage>(*ui);
+    uca_page = std::make_unique<UcaPage>(*ui);
+    loss_scenarios_page = std::make_unique<LossScenariosPage>(*ui);
+    dfd_page = std::make_unique<DfdPage>(*ui);
+    stride_page = std::make_unique<StridePage>(*ui);
+    business_page = std::make_unique<BusinessPage>(*ui);
+    performance_pages = std::make_unique<PerformancePages>(*ui);
+    conflict_page = std::make_unique<ConflictPage>(*ui);
+    reports_page = std::make_unique<ReportsPage>(*ui);
     build_help_menus();
     connect_shell();
     connect_purpose_page();
@@ -595,7 +618,7 @@ using Page = std::vector<PageLoader>;
 
 // One entry per sub-tab index, in tab order; each page's loaders in the
 // order they run.
-const std::vector<Page>& safety_pages()
+const std::vector<Page>& safety_tabs()
 {
     static const std::vector<Page> pages = {
         {LOADER(load_goals), LOADER(load_assumptions), LOADER(load_losses), LOADER(load_hazards),
@@ -617,7 +640,7 @@ const std::vector<Page>& safety_pages()
     return pages;
 }
 
-const std::vector<Page>& security_pages()
+const std::vector<Page>& security_tabs()
 {
     static const std::vector<Page> pages = {
         {LOADER(load_dfd_initialize), LOADER(load_dfd_link_initialize), LOADER(load_dfd_links)},
@@ -627,13 +650,13 @@ const std::vector<Page>& security_pages()
     return pages;
 }
 
-const Page& business_page()
+const Page& business_tab()
 {
     static const Page page = {LOADER(load_controller_business)};
     return page;
 }
 
-const std::vector<Page>& performance_pages()
+const std::vector<Page>& performance_tabs()
 {
     static const std::vector<Page> pages = {
         {LOADER(load_controller_saf_pef_controller), LOADER(load_controller_saf_pef_uca),
@@ -653,6 +676,8 @@ const std::vector<Page>& performance_pages()
 // Catches nothing: a failing loader ends the whole tab or project change.
 void run_page(MainWindow& window, const Page& page)
 {
+    // The page's reads share one transaction.
+    DB::Load_Scope scope;
     for (const PageLoader& loader : page) {
         Guard::note_loader(loader.name);
         loader.run(window);
@@ -680,7 +705,7 @@ void MainWindow::load_tabwidget_main(int tab_index)
     switch (tab_index) {
     case 0: load_tabwidget_safety(ui->tabWidget_safety->currentIndex()); break;
     case 1: load_tabwidget_security(ui->tabWidget_security->currentIndex()); break;
-    case 2: run_page(*this, business_page()); break;
+    case 2: run_page(*this, business_tab()); break;
     case 3: load_tabwidget_performance(ui->tabWidget_performance->currentIndex()); break;
     default: break;
     }
@@ -688,17 +713,17 @@ void MainWindow::load_tabwidget_main(int tab_index)
 
 void MainWindow::load_tabwidget_safety(int tab_index)
 {
-    run_page(*this, safety_pages(), tab_index);
+    run_page(*this, safety_tabs(), tab_index);
 }
 
 void MainWindow::load_tabwidget_security(int tab_index)
 {
-    run_page(*this, security_pages(), tab_index);
+    run_page(*this, security_tabs(), tab_index);
 }
 
 void MainWindow::load_tabwidget_performance(int tab_index)
 {
-    run_page(*this, performance_pages(), tab_index);
+    run_page(*this, performance_tabs(), tab_index);
 }
 
 void MainWindow::onChange_main(int i)
@@ -877,11 +902,11 @@ void MainWindow::load_image_stride()
 void MainWindow::load_about()
 {
     const QStringList lines = {
-        QString::fromUtf8(VEXMORA_ABOUT_ATTRIBUTION),
+        QString::fromUtf8(About::ATTRIBUTION),
         QString(),
         QString(),
         QStringLiteral("For more information, please send an e-mail to %1 and %2.")
-            .arg(QString::fromUtf8(VEXMORA_CONTACT_ONE), QString::fromUtf8(VEXMORA_CONTACT_TWO)),
+            .arg(QString::fromUtf8(About::CONTACT_ONE), QString::fromUtf8(About::CONTACT_TWO)),
         QString(),
         QStringLiteral("Support material: STPA Handbook, by the authors: Kestavin and Morrowel."),
         QString(),

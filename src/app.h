@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_state.h"
-#include "pages/list_editor.h"
+#include "Tools/Modal.h"
 #include "ui_mainwindow.h"
 
 #include <QDialog>
@@ -14,10 +14,20 @@ class QAction;
 class QApplication;
 class QLineEdit;
 
-// The information box every page reports through: no parent window, the
-// information icon, the title, the message and one OK button; returns once
-// the analyst has closed it. It runs through the Modal seam.
-void showdialog(const QString& title, const QString& message);
+// The state of each page (its editors and private helpers), defined in the
+// page's own header under pages/ (reports/ for the reports).
+struct PurposePage;
+struct ControlStructurePage;
+struct ControllerDetailsPage;
+struct PicturesPage;
+struct UcaPage;
+struct LossScenariosPage;
+struct DfdPage;
+struct StridePage;
+struct BusinessPage;
+struct PerformancePages;
+struct ConflictPage;
+struct ReportsPage;
 
 // Start-up after the application object exists: schema, window, project
 // bar, projects, event loop. Returns the process exit status: 1 when there
@@ -43,11 +53,10 @@ private:
 // connection the constructor makes. Handlers reach the widgets through `ui`
 // by object name and share the program-level state of app_state.h.
 //
-// The shell's own functions live in app.cpp; those of the pages in
-// pages/system_model.cpp (step 1, step 2, pictures), pages/hazard_analysis.cpp
-// (steps 3 and 4), pages/security_analysis.cpp (DFD, STRIDE),
-// pages/business_performance.cpp (business, performance, conflict) and
-// reports/reports.cpp (on-screen and PDF reports).
+// The shell's own functions live in app.cpp; those of each page in that
+// page's file under pages/ (reports/reports.cpp for the reports), named in the
+// heading of its section below. A page keeps its own state in the struct its
+// header defines, held here through a pointer made with the window.
 class MainWindow {
 public:
     // Builds the form into a new window, adds the help menus, makes every
@@ -62,6 +71,20 @@ public:
 
     std::unique_ptr<QMainWindow> main_win;
     std::unique_ptr<Ui_MainWindow> ui;
+
+    // Each page's own state; made once the form is built, gone before it.
+    std::unique_ptr<PurposePage> purpose_page;
+    std::unique_ptr<ControlStructurePage> control_structure_page;
+    std::unique_ptr<ControllerDetailsPage> controller_details_page;
+    std::unique_ptr<PicturesPage> pictures_page;
+    std::unique_ptr<UcaPage> uca_page;
+    std::unique_ptr<LossScenariosPage> loss_scenarios_page;
+    std::unique_ptr<DfdPage> dfd_page;
+    std::unique_ptr<StridePage> stride_page;
+    std::unique_ptr<BusinessPage> business_page;
+    std::unique_ptr<PerformancePages> performance_pages;
+    std::unique_ptr<ConflictPage> conflict_page;
+    std::unique_ptr<ReportsPage> reports_page;
 
     // Help-menu actions, owned by the window.
     QAction* helpContentOntology = nullptr;
@@ -102,7 +125,7 @@ public:
     void load_image_stride();
     void load_about();
 
-    // ---- "Purpose of the Analysis" (pages/system_model.cpp) --------------
+    // ---- "Purpose of the Analysis" (pages/purpose.cpp) -------------------
     void on_list_saf_goals_clicked();
     void on_button_saf_new_goal_clicked();
     void on_button_saf_update_goal_clicked();
@@ -138,54 +161,7 @@ public:
     void clear_haz();
     void clear_sc();
 
-    // The five editors of the page, each with the record chosen in its list.
-    ListEditor<Goal> goal_editor{
-        *ui,
-        {&Ui_MainWindow::list_saf_goals, &Ui_MainWindow::lineedit_saf_goal,
-         &Ui_MainWindow::label_saf_goal_position, &Ui_MainWindow::button_saf_new_goal,
-         &Ui_MainWindow::button_saf_update_goal, &Ui_MainWindow::button_saf_delete_goal,
-         &Ui_MainWindow::button_saf_cancel_goal},
-        QStringLiteral("G-"),
-        list_goals,
-        &Goal::id_goal};
-    ListEditor<Assumptions> assumption_editor{
-        *ui,
-        {&Ui_MainWindow::list_saf_assumptions, &Ui_MainWindow::lineedit_saf_assumption,
-         &Ui_MainWindow::label_saf_assumption_position, &Ui_MainWindow::button_saf_new_assumption,
-         &Ui_MainWindow::button_saf_update_assumption, &Ui_MainWindow::button_saf_delete_assumption,
-         &Ui_MainWindow::button_saf_cancel_assumption},
-        QStringLiteral("A-"),
-        list_assumptions,
-        &Assumptions::id_assumption};
-    ListEditor<Loss> loss_editor{
-        *ui,
-        {&Ui_MainWindow::list_saf_losses, &Ui_MainWindow::lineedit_saf_loss,
-         &Ui_MainWindow::label_saf_loss_position, &Ui_MainWindow::button_saf_new_loss,
-         &Ui_MainWindow::button_saf_update_loss, &Ui_MainWindow::button_saf_delete_loss,
-         &Ui_MainWindow::button_saf_cancel_loss},
-        QStringLiteral("L-"),
-        list_losses,
-        &Loss::id_loss};
-    ListEditor<Hazard> hazard_editor{
-        *ui,
-        {&Ui_MainWindow::list_saf_hazards, &Ui_MainWindow::lineedit_saf_hazard,
-         &Ui_MainWindow::label_saf_hazard_position, &Ui_MainWindow::button_saf_new_hazard,
-         &Ui_MainWindow::button_saf_update_hazard, &Ui_MainWindow::button_saf_delete_hazard,
-         &Ui_MainWindow::button_saf_cancel_hazard},
-        QStringLiteral("H-"),
-        list_hazards,
-        &Hazard::id_hazard};
-    ListEditor<Safety_Constraint> constraint_editor{
-        *ui,
-        {&Ui_MainWindow::list_saf_constraints, &Ui_MainWindow::lineedit_saf_constraint,
-         &Ui_MainWindow::label_saf_constraint_position, &Ui_MainWindow::button_saf_new_constraint,
-         &Ui_MainWindow::button_saf_update_constraint, &Ui_MainWindow::button_saf_delete_constraint,
-         &Ui_MainWindow::button_saf_cancel_constraint},
-        QStringLiteral("SSC-"),
-        list_constraints,
-        &Safety_Constraint::id_safety_constraint};
-
-    // ---- "Control Structure" (pages/system_model.cpp) --------------------
+    // ---- "Control Structure" 1° to 11° (pages/control_structure.cpp) -----
     void on_button_add_controller_clicked();
     void on_button_update_controller_clicked();
     void on_button_delete_controller_clicked();
@@ -240,6 +216,30 @@ public:
     void on_button_update_controlled_process_output_clicked();
     void on_button_delete_controlled_process_output_clicked();
     void on_button_cancel_controlled_process_output_clicked();
+    void disable_controller_connections();
+    void disable_exts_connections();
+    void disable_actuator_connections();
+    void disable_sensor_connections();
+    void disable_controlled_process_connections();
+    void load_component_controller();
+    void load_component_exts();
+    void load_component_actuator();
+    void load_component_sensor();
+    void load_component_controlled_proccess();
+    // Called by the component editors after they change what a panel offers,
+    // and by the row handlers that open a panel.
+    // Opens the controller connection panel for the controller chosen in its list.
+    void load_controller_connections();
+    // Opens the actuator connection panel; nothing while no actuator is chosen.
+    void load_actuator_connections();
+    // Opens the sensor connection panel for the sensor chosen in its list.
+    void load_sensor_connections();
+    // Opens the external-system connection panel for the one chosen in its list.
+    void load_exts_connections();
+    // Opens the controlled-process connection panel for the page's controlled process.
+    void load_controlled_process_connections();
+
+    // ---- "Control Structure" 12° and 13° (pages/controller_details.cpp) --
     void selection_change_controller_connection();
     void on_button_saf_new_responsibility_clicked();
     void on_button_saf_update_reponsability_clicked();
@@ -262,20 +262,23 @@ public:
     void on_button_cancel_controller_variable_values_clicked();
     void on_listwidget_controller_variable_values_clicked();
     void check_control_structure();
-    void disable_controller_connections();
-    void disable_exts_connections();
-    void disable_actuator_connections();
-    void disable_sensor_connections();
-    void disable_controlled_process_connections();
     void disable_controller_actions_variables();
-    void load_component_controller();
-    void load_component_exts();
-    void load_component_actuator();
-    void load_component_sensor();
-    void load_component_controlled_proccess();
     void load_second_responsibility_ssc();
+    // Called by the component editors and connection panels of 1° to 11°.
+    // Empties and disables the control-action editor (a project without controllers).
+    void clean_control_action();
+    // Closes the value editor and clears the selection of both link lists of 12°.
+    void clean_variables_values();
+    // Refills the responsibilities of the controller chosen in combobox_second_controller.
+    void load_responsibilities();
+    // Puts the responsibility editor back in its new state, nothing selected.
+    void clear_new_responsibility();
+    // Refills the action-link list: the outgoing links of the chosen controller.
+    void load_controller_actions_connections();
+    // Refills the variable-link list: the links into the chosen controller and to externals.
+    void load_controller_variable_connections();
 
-    // ---- "Graphical Control Structure" (pages/system_model.cpp) ----------
+    // ---- "Graphical Control Structure" (pages/pictures.cpp) --------------
     void on_button_select_file_one_clicked();
     void on_button_select_file_two_clicked();
     void on_button_select_file_three_clicked();
@@ -284,7 +287,7 @@ public:
     void on_button_delete_file_three_clicked();
     void load_control_structure_image();
 
-    // ---- "Unsafe Control Actions" (pages/hazard_analysis.cpp) ------------
+    // ---- "Unsafe Control Actions" (pages/unsafe_control_actions.cpp) -----
     void selection_change_controller_third(int index);
     void selection_change_control_action_third(int index);
     void load_combobox_third_controller();
@@ -303,7 +306,7 @@ public:
     void on_button_third_update_description_uca_cell();
     void on_button_third_update_description_uca_safe();
 
-    // ---- "Loss Scenarios" (pages/hazard_analysis.cpp) --------------------
+    // ---- "Loss Scenarios" (pages/loss_scenarios.cpp) ---------------------
     void load_combobox_fourth_controller();
     void load_combobox_fourth_control_action();
     void load_fourth_loss_img();
@@ -316,8 +319,13 @@ public:
     void selection_change_requirement_fourth();
     void on_button_fourth_add_causal_factor_clicked();
     void on_button_fourth_create_causal_factor_clicked();
+    void load_loss_scenarios();
+    // Position (from 1) of the listed recommendation with these texts, or 0.
+    int is_requirement_cause_saved(const QString& requirement, const QString& cause,
+                                   const QString& mechanism) const;
+    void clear_recommendation_fields();
 
-    // ---- "DFD Elements" and "STRIDE" (pages/security_analysis.cpp) -------
+    // ---- "DFD Elements" (pages/dfd_elements.cpp) -------------------------
     void load_dfd_initialize();
     void load_dfd_link_initialize();
     void load_dfd_links();
@@ -327,6 +335,8 @@ public:
     void on_button_update_dfd_bound_trust();
     void on_button_hidden_links_clicked();
     void on_button_dfd_link_info_clicked();
+
+    // ---- "STRIDE" (pages/stride.cpp) ------------------------------------
     void load_controller_stride();
     void selection_change_controller_stride();
     void selection_change_link_stride_board();
@@ -335,12 +345,13 @@ public:
     void add_stride_requirement();
     void on_listwidget_stride_requirements_clicked();
 
-    // ---- "Business", performance and conflict pages
-    //      (pages/business_performance.cpp) ------------------------------
+    // ---- "Business" (pages/business.cpp) --------------------------------
     void load_controller_business();
     void load_business_requirements();
     void on_button_bus_add_clicked();
     void on_listwidget_bus_requirements_clicked();
+
+    // ---- The three performance pages (pages/performance.cpp) ------------
     void load_controller_saf_pef_controller();
     void load_controller_saf_pef_uca();
     void load_saf_pef_requirements(std::optional<int> row = std::nullopt);
@@ -367,6 +378,8 @@ public:
     void add_bus_pef_res_requirement();
     void change_bus_pef_requirement();
     void load_req_bus_pef_resource();
+
+    // ---- "Conflict and reinforcement identification" (pages/conflict.cpp)
     void load_controller_conflict_pef();
     void load_resource_conflict_pef();
     void load_conflict_requirement();

@@ -9,21 +9,19 @@ using namespace FormParts;
 
 void Ui_MainWindow::setup_business_page()
 {
-    tab_16 = new QWidget();
-    tab_16->setObjectName(QStringLiteral("tab_16"));
-    scrollArea_12 = page_scroll_area(tab_16, "scrollArea_12", "scrollAreaWidgetContents_15",
-                                     &scrollAreaWidgetContents_15);
+    NAMED(tab_16) = new QWidget();
+    page_scroll_area(tab_16, NAMED(scrollArea_12), NAMED(scrollAreaWidgetContents_15));
     QWidget* c = scrollAreaWidgetContents_15;
     auto* page = grid(c, "gridLayout_business");
 
     auto* top = new QVBoxLayout();
     margins(top, 0, 10, 0, 10);
     auto* choice = new QHBoxLayout();
-    label_79 = new_label(c, "label_79");
+    NAMED(label_79) = new_label(c);
     label_79->setMinimumWidth(210);
     label_79->setMaximumWidth(100);
     choice->addWidget(label_79);
-    combobox_bus_controller = combo(c, "combobox_bus_controller");
+    NAMED(combobox_bus_controller) = combo(c);
     combobox_bus_controller->setMinimumHeight(30);
     combobox_bus_controller->setFocusPolicy(Qt::TabFocus);
     combobox_bus_controller->setContextMenuPolicy(Qt::DefaultContextMenu);
@@ -31,7 +29,7 @@ void Ui_MainWindow::setup_business_page()
     top->addLayout(choice);
     auto* create = new QHBoxLayout();
     create->addItem(horizontal_stretch());
-    button_bus_add = button(c, "button_bus_add");
+    NAMED(button_bus_add) = button(c);
     QFont big = points(16);
     big.setUnderline(false);
     big.setKerning(true);
@@ -42,29 +40,28 @@ void Ui_MainWindow::setup_business_page()
     top->addLayout(create);
     page->addLayout(top, 0, 0, 1, 1);
 
-    groupBox_35 = group_box(c, "groupBox_35");
+    NAMED(groupBox_35) = group_box(c);
     groupBox_35->setMinimumHeight(530);
     {
         QGroupBox* box = groupBox_35;
         auto* layout = grid(box, "gridLayout_business_requirements");
-        label_86 = new_label(box, "label_86", 0, Qt::AlignCenter);
+        NAMED(label_86) = new_label(box, 0, Qt::AlignCenter);
         QFont title = points(20);
         title.setUnderline(false);
         label_86->setFont(title);
         fixed_height(label_86, 50);
         layout->addWidget(label_86, 0, 0, 1, 1);
         auto* count = new QHBoxLayout();
-        label_90 = new_label(box, "label_90");
+        NAMED(label_90) = new_label(box);
         count->addWidget(label_90);
-        lbl_pef_recommendation_count = new_label(box, "lbl_pef_recommendation_count");
+        NAMED(lbl_pef_recommendation_count) = new_label(box);
         lbl_pef_recommendation_count->setMinimumWidth(40);
         count->addWidget(lbl_pef_recommendation_count);
         count->addItem(horizontal_stretch());
-        label_87 =
-            new_label(box, "label_87", 0, Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+        NAMED(label_87) = new_label(box, 0, Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
         count->addWidget(label_87);
         layout->addLayout(count, 1, 0, 1, 1);
-        listwidget_bus_requirements = list(box, "listwidget_bus_requirements", WordWrap);
+        NAMED(listwidget_bus_requirements) = list(box, WordWrap);
         listwidget_bus_requirements->setMinimumHeight(400);
         layout->addWidget(listwidget_bus_requirements, 2, 0, 1, 1);
     }

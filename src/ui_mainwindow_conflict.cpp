@@ -11,44 +11,40 @@ using namespace FormParts;
 
 namespace {
 
-QComboBox* choice(QWidget* parent, const char* name)
+QComboBox* choice(QWidget* parent)
 {
-    QComboBox* box = combo(parent, name);
+    QComboBox* box = combo(parent);
     box->setMinimumHeight(30);
     box->setFocusPolicy(Qt::TabFocus);
     return box;
 }
 
-QCheckBox* shown_detail(QGroupBox* box, const char* name, int min_width)
+QCheckBox* shown_detail(QGroupBox* box, int min_width)
 {
     auto* check = new QCheckBox(box);
-    check->setObjectName(QString::fromLatin1(name));
     check->setChecked(true);
     check->setMinimumWidth(min_width);
     return check;
 }
 
-QGroupBox* requirement_box(QWidget* parent, const char* name, QLabel** caption,
-                           const char* caption_name, QListWidget** list_widget,
-                           const char* list_name, QPushButton** change_requirement,
-                           const char* change_requirement_name, QPushButton** change_resource,
-                           const char* change_resource_name)
+QGroupBox* requirement_box(QWidget* parent, Named<QLabel> caption, Named<QListWidget> list_widget,
+                           Named<QPushButton> change_requirement,
+                           Named<QPushButton> change_resource)
 {
-    QGroupBox* box = group_box(parent, name);
+    QGroupBox* box = group_box(parent);
     auto* layout = new QVBoxLayout(box);
-    *caption = new_label(box, caption_name, 11);
-    layout->addWidget(*caption);
-    *list_widget = list(box, list_name, WordWrap, 11);
-    fixed_height(*list_widget, 200);
-    layout->addWidget(*list_widget);
+    caption = new_label(box, 11);
+    layout->addWidget(caption);
+    list_widget = list(box, WordWrap, 11);
+    fixed_height(list_widget, 200);
+    layout->addWidget(list_widget);
     auto* buttons = new QHBoxLayout();
     buttons->addItem(horizontal_stretch());
-    *change_requirement = button(box, change_requirement_name);
-    fixed_size(*change_requirement, 160, 30);
-    buttons->addWidget(*change_requirement);
-    *change_resource = button(box, change_resource_name);
-    fixed_size(*change_resource, 160, 30);
-    buttons->addWidget(*change_resource);
+    for (const Named<QPushButton>& change : {change_requirement, change_resource}) {
+        change = button(box);
+        fixed_size(change, 160, 30);
+        buttons->addWidget(change);
+    }
     layout->addLayout(buttons);
     return box;
 }
@@ -57,44 +53,40 @@ QGroupBox* requirement_box(QWidget* parent, const char* name, QLabel** caption,
 
 void Ui_MainWindow::setup_conflict_page()
 {
-    tab_21 = new QWidget();
-    tab_21->setObjectName(QStringLiteral("tab_21"));
-    scrollArea_16 = page_scroll_area(tab_21, "scrollArea_16", "scrollAreaWidgetContents_20",
-                                     &scrollAreaWidgetContents_20);
+    NAMED(tab_21) = new QWidget();
+    page_scroll_area(tab_21, NAMED(scrollArea_16), NAMED(scrollAreaWidgetContents_20));
     QWidget* c = scrollAreaWidgetContents_20;
     auto* page = grid(c, "gridLayout_conflict");
 
     auto* controller = new QHBoxLayout();
     margins(controller, 0, 0, 0, 10);
-    label_110 = new_label(c, "label_110");
+    NAMED(label_110) = new_label(c);
     fixed_width(label_110, 210);
     controller->addWidget(label_110);
-    combobox_conflict_controller = choice(c, "combobox_conflict_controller");
+    NAMED(combobox_conflict_controller) = choice(c);
     controller->addWidget(combobox_conflict_controller, 1);
     page->addLayout(controller, 0, 0, 1, 1);
 
     auto* resource = new QHBoxLayout();
     margins(resource, 0, 0, 0, 10);
-    label_111 = new_label(c, "label_111");
+    NAMED(label_111) = new_label(c);
     fixed_width(label_111, 210);
     resource->addWidget(label_111, 0, Qt::AlignTop);
     auto* resource_column = new QVBoxLayout();
-    combobox_conflict_resource = choice(c, "combobox_conflict_resource");
+    NAMED(combobox_conflict_resource) = choice(c);
     resource_column->addWidget(combobox_conflict_resource);
-    lbl_req_conflict = new_label(c, "lbl_req_conflict");
+    NAMED(lbl_req_conflict) = new_label(c);
     resource_column->addWidget(lbl_req_conflict);
     resource->addLayout(resource_column, 1);
     page->addLayout(resource, 1, 0, 1, 1);
 
-    groupBox_40 = group_box(c, "groupBox_40");
+    NAMED(groupBox_40) = group_box(c);
     {
         auto* row = new QHBoxLayout(groupBox_40);
-        checkbox_conflict_requirement =
-            shown_detail(groupBox_40, "checkbox_conflict_requirement", 150);
-        checkbox_conflict_mechanism = shown_detail(groupBox_40, "checkbox_conflict_mechanism", 150);
-        checkbox_conflict_pef_requirement =
-            shown_detail(groupBox_40, "checkbox_conflict_pef_requirement", 210);
-        checkbox_conflict_resource = shown_detail(groupBox_40, "checkbox_conflict_resource", 150);
+        NAMED(checkbox_conflict_requirement) = shown_detail(groupBox_40, 150);
+        NAMED(checkbox_conflict_mechanism) = shown_detail(groupBox_40, 150);
+        NAMED(checkbox_conflict_pef_requirement) = shown_detail(groupBox_40, 210);
+        NAMED(checkbox_conflict_resource) = shown_detail(groupBox_40, 150);
         for (QCheckBox* check : {checkbox_conflict_requirement, checkbox_conflict_mechanism,
                                  checkbox_conflict_pef_requirement, checkbox_conflict_resource})
             row->addWidget(check);
@@ -102,49 +94,41 @@ void Ui_MainWindow::setup_conflict_page()
     }
     page->addWidget(groupBox_40, 2, 0, 1, 1);
 
-    groupBox_33 =
-        requirement_box(c, "groupBox_33", &lbl_saf_conflict, "lbl_saf_conflict",
-                        &listwidget_saf_conflict_requirement, "listwidget_saf_conflict_requirement",
-                        &button_conflict_saf_req, "button_conflict_saf_req",
-                        &button_conflict_saf_res, "button_conflict_saf_res");
+    NAMED(groupBox_33) =
+        requirement_box(c, NAMED(lbl_saf_conflict), NAMED(listwidget_saf_conflict_requirement),
+                        NAMED(button_conflict_saf_req), NAMED(button_conflict_saf_res));
     page->addWidget(groupBox_33, 3, 0, 1, 1);
-    groupBox_34 =
-        requirement_box(c, "groupBox_34", &lbl_sec_conflict, "lbl_sec_conflict",
-                        &listwidget_sec_conflict_requirement, "listwidget_sec_conflict_requirement",
-                        &button_conflict_sec_req, "button_conflict_sec_req",
-                        &button_conflict_sec_res, "button_conflict_sec_res");
+    NAMED(groupBox_34) =
+        requirement_box(c, NAMED(lbl_sec_conflict), NAMED(listwidget_sec_conflict_requirement),
+                        NAMED(button_conflict_sec_req), NAMED(button_conflict_sec_res));
     page->addWidget(groupBox_34, 4, 0, 1, 1);
-    groupBox_38 =
-        requirement_box(c, "groupBox_38", &lbl_bus_conflict, "lbl_bus_conflict",
-                        &listwidget_bus_conflict_requirement, "listwidget_bus_conflict_requirement",
-                        &button_conflict_bus_req, "button_conflict_bus_req",
-                        &button_conflict_bus_res, "button_conflict_bus_res");
+    NAMED(groupBox_38) =
+        requirement_box(c, NAMED(lbl_bus_conflict), NAMED(listwidget_bus_conflict_requirement),
+                        NAMED(button_conflict_bus_req), NAMED(button_conflict_bus_res));
     page->addWidget(groupBox_38, 5, 0, 1, 1);
 
-    groupBox_41 = group_box(c, "groupBox_41");
+    NAMED(groupBox_41) = group_box(c);
     {
         QGroupBox* box = groupBox_41;
         auto* layout = new QVBoxLayout(box);
         auto* create = new QHBoxLayout();
-        combobox_conflict_resource_performance =
-            combo(box, "combobox_conflict_resource_performance");
+        NAMED(combobox_conflict_resource_performance) = combo(box);
         create->addWidget(combobox_conflict_resource_performance, 1);
         create->addItem(horizontal_gap(40));
-        button_conflict_res_create = button(box, "button_conflict_res_create");
+        NAMED(button_conflict_res_create) = button(box);
         fixed_size(button_conflict_res_create, 230, 30);
         create->addWidget(button_conflict_res_create);
         layout->addLayout(create);
-        listwidget_conflict_resource_requirement =
-            list(box, "listwidget_conflict_resource_requirement", WordWrap, 11);
+        NAMED(listwidget_conflict_resource_requirement) = list(box, WordWrap, 11);
         fixed_height(listwidget_conflict_resource_requirement, 200);
         layout->addWidget(listwidget_conflict_resource_requirement);
         auto* actions = new QHBoxLayout();
         actions->addItem(horizontal_stretch());
-        button_conflict_res_change = button(box, "button_conflict_res_change");
+        NAMED(button_conflict_res_change) = button(box);
         fixed_size(button_conflict_res_change, 230, 30);
         actions->addWidget(button_conflict_res_change);
         actions->addItem(horizontal_gap(20));
-        button_conflict_res_print_report = button(box, "button_conflict_res_print_report");
+        NAMED(button_conflict_res_print_report) = button(box);
         fixed_size(button_conflict_res_print_report, 150, 30);
         actions->addWidget(button_conflict_res_print_report);
         layout->addLayout(actions);

@@ -19,30 +19,28 @@ const char* const kExternal = "rgb(170, 0, 0)";
 const char* const kProcess = "blue";
 const char* const kOther = "black";
 
-QHBoxLayout* name_row(QGroupBox* box, QLabel** caption, const char* caption_name, QLineEdit** field,
-                      const char* field_name)
+QHBoxLayout* name_row(QGroupBox* box, Named<QLabel> caption, Named<QLineEdit> field)
 {
     auto* row = new QHBoxLayout();
-    *caption = new_label(box, caption_name, 11);
-    row->addWidget(*caption);
-    *field = line_edit(box, field_name, 11);
-    row->addWidget(*field);
+    caption = new_label(box, 11);
+    row->addWidget(caption);
+    field = line_edit(box, 11);
+    row->addWidget(field);
     return row;
 }
 
 // Add | Update | Delete | Cancel edition in one row, only Add usable at first.
-QHBoxLayout* editor_buttons(QGroupBox* box, QPushButton** add, const char* add_name,
-                            QPushButton** update, const char* update_name, QPushButton** remove,
-                            const char* remove_name, QPushButton** cancel, const char* cancel_name)
+QHBoxLayout* editor_buttons(QGroupBox* box, Named<QPushButton> add, Named<QPushButton> update,
+                            Named<QPushButton> remove, Named<QPushButton> cancel)
 {
     auto* row = new QHBoxLayout();
-    *add = button(box, add_name, 11);
-    *update = button(box, update_name, 11);
-    *remove = button(box, remove_name, 11);
-    *cancel = button(box, cancel_name, 11);
-    for (QPushButton* b : {*add, *update, *remove, *cancel})
+    add = button(box, 11);
+    update = button(box, 11);
+    remove = button(box, 11);
+    cancel = button(box, 11);
+    for (QPushButton* b : {add, update, remove, cancel})
         row->addWidget(b);
-    for (QPushButton* b : {*update, *remove, *cancel})
+    for (QPushButton* b : {update, remove, cancel})
         b->setEnabled(false);
     return row;
 }
@@ -63,44 +61,37 @@ QGridLayout* button_block(QPushButton* a, QPushButton* b, QPushButton* c, QPushB
 }
 
 struct Connections {
-    QGroupBox** box;
-    const char* box_name;
+    Named<QGroupBox> box;
     const char* colour;
     int height;
-    QLabel** heading;
-    const char* heading_name;
-    QComboBox** candidates;
-    const char* candidates_name;
-    QPushButton** add;
-    const char* add_name;
-    QPushButton** remove;
-    const char* remove_name;
-    QLabel** list_heading;
-    const char* list_heading_name;
-    QListWidget** list;
-    const char* list_name;
+    Named<QLabel> heading;
+    Named<QComboBox> candidates;
+    Named<QPushButton> add;
+    Named<QPushButton> remove;
+    Named<QLabel> list_heading;
+    Named<QListWidget> list;
 };
 
 // A connection panel, idle until a component is chosen on its left.
 QGroupBox* build_connections(QWidget* parent, const Connections& p, bool controller)
 {
-    QGroupBox* box = *p.box = kind_group_box(parent, p.box_name, p.colour);
+    QGroupBox* box = p.box = kind_group_box(parent, p.colour);
     fixed_height(box, p.height);
     auto* layout = new QVBoxLayout(box);
 
-    *p.heading = new_label(box, p.heading_name, 13, Qt::AlignCenter);
-    layout->addWidget(*p.heading);
+    p.heading = new_label(box, 13, Qt::AlignCenter);
+    layout->addWidget(p.heading);
 
-    *p.candidates = combo(box, p.candidates_name, 11);
-    (*p.candidates)->setFocusPolicy(Qt::StrongFocus);
-    (*p.candidates)->setEnabled(false);
-    layout->addWidget(*p.candidates);
+    p.candidates = combo(box, 11);
+    p.candidates->setFocusPolicy(Qt::StrongFocus);
+    p.candidates->setEnabled(false);
+    layout->addWidget(p.candidates);
 
     auto* buttons = new QHBoxLayout();
     buttons->addItem(horizontal_stretch());
-    *p.add = button(box, p.add_name, 11);
-    *p.remove = button(box, p.remove_name, 11);
-    for (QPushButton* b : {*p.add, *p.remove}) {
+    p.add = button(box, 11);
+    p.remove = button(box, 11);
+    for (QPushButton* b : {p.add, p.remove}) {
         fixed_width(b, 130);
         b->setEnabled(false);
         buttons->addWidget(b);
@@ -110,13 +101,13 @@ QGroupBox* build_connections(QWidget* parent, const Connections& p, bool control
     if (controller)
         layout->addItem(vertical_gap(22));
 
-    *p.list_heading = new_label(box, p.list_heading_name, 13, Qt::AlignCenter);
-    layout->addWidget(*p.list_heading);
+    p.list_heading = new_label(box, 13, Qt::AlignCenter);
+    layout->addWidget(p.list_heading);
 
-    *p.list = list(box, p.list_name, Plain, 11);
-    fixed_height(*p.list, 120);
-    (*p.list)->setEnabled(false);
-    layout->addWidget(*p.list);
+    p.list = list(box, Plain, 11);
+    fixed_height(p.list, 120);
+    p.list->setEnabled(false);
+    layout->addWidget(p.list);
 
     if (controller)
         layout->addItem(vertical_stretch());
@@ -124,110 +115,92 @@ QGroupBox* build_connections(QWidget* parent, const Connections& p, bool control
 }
 
 struct ProcessColumn {
-    QLabel** heading;
-    const char* heading_name;
-    QLabel** caption;
-    const char* caption_name;
-    QLineEdit** field;
-    const char* field_name;
-    QPushButton** add;
-    const char* add_name;
-    QPushButton** remove;
-    const char* remove_name;
-    QPushButton** update;
-    const char* update_name;
-    QPushButton** cancel;
-    const char* cancel_name;
-    QListWidget** list;
-    const char* list_name;
+    Named<QLabel> heading;
+    Named<QLabel> caption;
+    Named<QLineEdit> field;
+    Named<QPushButton> add;
+    Named<QPushButton> remove;
+    Named<QPushButton> update;
+    Named<QPushButton> cancel;
+    Named<QListWidget> list;
 };
 
 QVBoxLayout* build_process_column(QGroupBox* box, const ProcessColumn& c)
 {
     auto* column = new QVBoxLayout();
-    *c.heading = new_label(box, c.heading_name, 13, Qt::AlignCenter);
-    column->addWidget(*c.heading);
-    column->addLayout(name_row(box, c.caption, c.caption_name, c.field, c.field_name));
-    *c.add = button(box, c.add_name, 11);
-    *c.remove = button(box, c.remove_name, 11);
-    *c.update = button(box, c.update_name, 11);
-    *c.cancel = button(box, c.cancel_name, 11);
-    for (QPushButton* b : {*c.remove, *c.update, *c.cancel})
+    c.heading = new_label(box, 13, Qt::AlignCenter);
+    column->addWidget(c.heading);
+    column->addLayout(name_row(box, c.caption, c.field));
+    c.add = button(box, 11);
+    c.remove = button(box, 11);
+    c.update = button(box, 11);
+    c.cancel = button(box, 11);
+    for (QPushButton* b : {c.remove, c.update, c.cancel})
         b->setEnabled(false);
-    column->addLayout(button_block(*c.add, *c.remove, *c.update, *c.cancel));
-    *c.list = list(box, c.list_name, WordWrap, 11);
-    fixed_height(*c.list, 120);
-    column->addWidget(*c.list);
+    column->addLayout(button_block(c.add, c.remove, c.update, c.cancel));
+    c.list = list(box, WordWrap, 11);
+    fixed_height(c.list, 120);
+    column->addWidget(c.list);
     return column;
 }
 
 struct DetailColumn {
-    QLabel** heading;
-    const char* heading_name;
-    QLabel** caption;
-    const char* caption_name;
-    QLineEdit** field;
-    const char* field_name;
-    QPushButton** add;
-    const char* add_name;
-    QPushButton** update;
-    const char* update_name;
-    QPushButton** remove;
-    const char* remove_name;
-    QPushButton** cancel;
-    const char* cancel_name;
-    QLabel** links_caption;  // null for the values column, which has no link list
-    const char* links_caption_name;
-    QListWidget** links;
-    const char* links_name;
-    QListWidget** list;
-    const char* list_name;
+    Named<QLabel> heading;
+    Named<QLabel> caption;
+    Named<QLineEdit> field;
+    Named<QPushButton> add;
+    Named<QPushButton> update;
+    Named<QPushButton> remove;
+    Named<QPushButton> cancel;
+    Named<QLabel> links_caption;  // null for the values column, which has no link list
+    Named<QListWidget> links;
+    Named<QListWidget> list;
 };
 
 // One editor of the controller details; idle until a controller is chosen.
 QVBoxLayout* build_detail_column(QGroupBox* box, const DetailColumn& c, Qt::Alignment heading)
 {
     auto* column = new QVBoxLayout();
-    *c.heading = new_label(box, c.heading_name, 13, heading);
-    column->addWidget(*c.heading);
-    *c.caption = new_label(box, c.caption_name, 11);
-    column->addWidget(*c.caption);
-    *c.field = line_edit(box, c.field_name, 11);
-    column->addWidget(*c.field);
+    c.heading = new_label(box, 13, heading);
+    column->addWidget(c.heading);
+    c.caption = new_label(box, 11);
+    column->addWidget(c.caption);
+    c.field = line_edit(box, 11);
+    column->addWidget(c.field);
 
     auto* middle = new QHBoxLayout();
     auto* stack = new QVBoxLayout();
-    *c.add = button(box, c.add_name, 11);
-    *c.update = button(box, c.update_name, 11);
-    *c.remove = button(box, c.remove_name, 11);
-    *c.cancel = button(box, c.cancel_name, 11);
-    for (QPushButton* b : {*c.add, *c.update, *c.remove, *c.cancel}) {
+    c.add = button(box, 11);
+    c.update = button(box, 11);
+    c.remove = button(box, 11);
+    c.cancel = button(box, 11);
+    for (QPushButton* b : {c.add, c.update, c.remove, c.cancel}) {
         b->setMaximumWidth(100);
         b->setEnabled(false);
         stack->addWidget(b);
     }
     middle->addLayout(stack);
-    if (c.links) {
+    if (c.links.present()) {
         auto* block = new QVBoxLayout();
         margins(block, 5, 5, 5, 0);
-        *c.links_caption = new_label(box, c.links_caption_name, 11);
-        block->addWidget(*c.links_caption);
-        *c.links = list(box, c.links_name, MultiSelection, 11);
-        (*c.links)->setMinimumWidth(50);
-        fixed_height(*c.links, 120);
-        (*c.links)->setEnabled(false);
-        block->addWidget(*c.links);
+        c.links_caption = new_label(box, 11);
+        block->addWidget(c.links_caption);
+        c.links = list(box, MultiSelection, 11);
+        c.links->setMinimumWidth(50);
+        fixed_height(c.links, 120);
+        c.links->setEnabled(false);
+        block->addWidget(c.links);
         middle->addLayout(block);
     } else {
         middle->addItem(horizontal_stretch());
     }
     column->addLayout(middle);
 
-    *c.list = list(box, c.list_name, Plain, 11);
-    fixed_height(*c.list, 120);
-    (*c.list)->setEnabled(false);
-    column->addWidget(*c.list);
-    (*c.field)->setEnabled(false);
+    c.list = list(box, Plain, 11);
+    fixed_height(c.list, 120);
+    c.list->setEnabled(false);
+    column->addWidget(c.list);
+    c.field->setEnabled(false);
     return column;
 }
 
@@ -235,49 +208,34 @@ QVBoxLayout* build_detail_column(QGroupBox* box, const DetailColumn& c, Qt::Alig
 
 void Ui_MainWindow::setup_control_structure_page()
 {
-    tab_12 = new QWidget();
-    tab_12->setObjectName(QStringLiteral("tab_12"));
-    scrollArea_2 = page_scroll_area(tab_12, "scrollArea_2", "scrollAreaWidgetContents_3",
-                                    &scrollAreaWidgetContents_3);
+    NAMED(tab_12) = new QWidget();
+    page_scroll_area(tab_12, NAMED(scrollArea_2), NAMED(scrollAreaWidgetContents_3));
     QWidget* c = scrollAreaWidgetContents_3;
     auto* page = grid(c, "gridLayout_control_structure");
 
     // The four component groups share one build.
     struct Component {
-        QGroupBox** box;
-        const char* box_name;
+        Named<QGroupBox> box;
         const char* colour;
         int height;
-        QLabel** caption;
-        const char* caption_name;
-        QLineEdit** field;
-        const char* field_name;
-        QPushButton** add;
-        const char* add_name;
-        QPushButton** update;
-        const char* update_name;
-        QPushButton** remove;
-        const char* remove_name;
-        QPushButton** cancel;
-        const char* cancel_name;
-        QLabel** list_heading;
-        const char* list_heading_name;
-        QListWidget** list;
-        const char* list_name;
+        Named<QLabel> caption;
+        Named<QLineEdit> field;
+        Named<QPushButton> add;
+        Named<QPushButton> update;
+        Named<QPushButton> remove;
+        Named<QPushButton> cancel;
+        Named<QLabel> list_heading;
+        Named<QListWidget> list;
     };
     auto build_component = [&](const Component& k, bool controller) {
-        QGroupBox* box = *k.box = kind_group_box(c, k.box_name, k.colour);
+        QGroupBox* box = k.box = kind_group_box(c, k.colour);
         fixed_height(box, k.height);
         auto* layout = new QVBoxLayout(box);
-        layout->addLayout(name_row(box, k.caption, k.caption_name, k.field, k.field_name));
-        layout->addLayout(editor_buttons(box, k.add, k.add_name, k.update, k.update_name, k.remove,
-                                         k.remove_name, k.cancel, k.cancel_name));
+        layout->addLayout(name_row(box, k.caption, k.field));
+        layout->addLayout(editor_buttons(box, k.add, k.update, k.remove, k.cancel));
         if (controller) {
-            checkbox_controller_ext_of_analysis = new QCheckBox(box);
-            checkbox_controller_ext_of_analysis->setObjectName(
-                QStringLiteral("checkbox_controller_ext_of_analysis"));
-            checkbox_controller_human = new QCheckBox(box);
-            checkbox_controller_human->setObjectName(QStringLiteral("checkbox_controller_human"));
+            NAMED(checkbox_controller_ext_of_analysis) = new QCheckBox(box);
+            NAMED(checkbox_controller_human) = new QCheckBox(box);
             for (QCheckBox* check :
                  {checkbox_controller_ext_of_analysis, checkbox_controller_human}) {
                 set_points(check, 11);
@@ -287,11 +245,11 @@ void Ui_MainWindow::setup_control_structure_page()
             }
             layout->addItem(vertical_gap(13));
         }
-        *k.list_heading = new_label(box, k.list_heading_name, 13, Qt::AlignLeft | Qt::AlignVCenter);
-        layout->addWidget(*k.list_heading);
-        *k.list = list(box, k.list_name, WordWrap, 11);
-        fixed_height(*k.list, 120);
-        layout->addWidget(*k.list);
+        k.list_heading = new_label(box, 13, Qt::AlignLeft | Qt::AlignVCenter);
+        layout->addWidget(k.list_heading);
+        k.list = list(box, WordWrap, 11);
+        fixed_height(k.list, 120);
+        layout->addWidget(k.list);
         return box;
     };
 
@@ -302,179 +260,115 @@ void Ui_MainWindow::setup_control_structure_page()
         return row;
     };
 
-    QGroupBox* controllers = build_component({&groupBox_2,
-                                              "groupBox_2",
-                                              kController,
-                                              395,
-                                              &label_14,
-                                              "label_14",
-                                              &lineedit_name_controller,
-                                              "lineedit_name_controller",
-                                              &button_add_controller,
-                                              "button_add_controller",
-                                              &button_update_controller,
-                                              "button_update_controller",
-                                              &button_delete_controller,
-                                              "button_delete_controller",
-                                              &button_cancel_controller,
-                                              "button_cancel_controller",
-                                              &label_15,
-                                              "label_15",
-                                              &listwidget_controllers,
-                                              "listwidget_controllers"},
-                                             true);
+    QGroupBox* controllers = build_component(
+        {NAMED(groupBox_2), kController, 395, NAMED(label_14), NAMED(lineedit_name_controller),
+         NAMED(button_add_controller), NAMED(button_update_controller),
+         NAMED(button_delete_controller), NAMED(button_cancel_controller), NAMED(label_15),
+         NAMED(listwidget_controllers)},
+        true);
     QGroupBox* controller_links = build_connections(
         c,
-        {&groupBox, "groupBox", kController, 395, &label_18, "label_18",
-         &combobox_controller_connection, "combobox_controller_connection",
-         &button_add_controller_connection, "button_add_controller_connection",
-         &button_delete_controller_connection, "button_delete_controller_connection", &label_32,
-         "label_32", &listwidget_controller_connection, "listwidget_controller_connection"},
+        {NAMED(groupBox), kController, 395, NAMED(label_18), NAMED(combobox_controller_connection),
+         NAMED(button_add_controller_connection), NAMED(button_delete_controller_connection),
+         NAMED(label_32), NAMED(listwidget_controller_connection)},
         true);
     page->addLayout(pair_row(controllers, controller_links), 0, 0, 1, 1);
 
-    QGroupBox* actuators = build_component({&groupBox_3,
-                                            "groupBox_3",
-                                            kActuator,
-                                            270,
-                                            &label_23,
-                                            "label_23",
-                                            &lineedit_name_actuator,
-                                            "lineedit_name_actuator",
-                                            &button_add_actuator,
-                                            "button_add_actuator",
-                                            &button_update_actuator,
-                                            "button_update_actuator",
-                                            &button_delete_actuator,
-                                            "button_delete_actuator",
-                                            &button_cancel_actuator,
-                                            "button_cancel_actuator",
-                                            &label_25,
-                                            "label_25",
-                                            &listwidget_actuator,
-                                            "listwidget_actuator"},
-                                           false);
+    QGroupBox* actuators = build_component(
+        {NAMED(groupBox_3), kActuator, 270, NAMED(label_23), NAMED(lineedit_name_actuator),
+         NAMED(button_add_actuator), NAMED(button_update_actuator), NAMED(button_delete_actuator),
+         NAMED(button_cancel_actuator), NAMED(label_25), NAMED(listwidget_actuator)},
+        false);
     QGroupBox* actuator_links = build_connections(
         c,
-        {&groupBox_17, "groupBox_17", kActuator, 270, &label_24, "label_24",
-         &combobox_actuator_connection, "combobox_actuator_connection",
-         &button_add_actuator_connection, "button_add_actuator_connection",
-         &button_delete_actuator_connection, "button_delete_actuator_connection", &label_37,
-         "label_37", &listwidget_actuator_connection, "listwidget_actuator_connection"},
+        {NAMED(groupBox_17), kActuator, 270, NAMED(label_24), NAMED(combobox_actuator_connection),
+         NAMED(button_add_actuator_connection), NAMED(button_delete_actuator_connection),
+         NAMED(label_37), NAMED(listwidget_actuator_connection)},
         false);
     page->addLayout(pair_row(actuators, actuator_links), 1, 0, 1, 1);
 
-    QGroupBox* sensors = build_component({&groupBox_4,
-                                          "groupBox_4",
-                                          kSensor,
-                                          270,
-                                          &label_28,
-                                          "label_28",
-                                          &lineedit_name_sensor,
-                                          "lineedit_name_sensor",
-                                          &button_add_sensor,
-                                          "button_add_sensor",
-                                          &button_update_sensor,
-                                          "button_update_sensor",
-                                          &button_delete_sensor,
-                                          "button_delete_sensor",
-                                          &button_cancel_sensor,
-                                          "button_cancel_sensor",
-                                          &label_26,
-                                          "label_26",
-                                          &listwidget_sensor,
-                                          "listwidget_sensor"},
-                                         false);
+    QGroupBox* sensors = build_component(
+        {NAMED(groupBox_4), kSensor, 270, NAMED(label_28), NAMED(lineedit_name_sensor),
+         NAMED(button_add_sensor), NAMED(button_update_sensor), NAMED(button_delete_sensor),
+         NAMED(button_cancel_sensor), NAMED(label_26), NAMED(listwidget_sensor)},
+        false);
     QGroupBox* sensor_links = build_connections(
         c,
-        {&groupBox_18, "groupBox_18", kSensor, 270, &label_27, "label_27",
-         &combobox_sensor_connection, "combobox_sensor_connection", &button_add_sensor_connection,
-         "button_add_sensor_connection", &button_delete_sensor_connection,
-         "button_delete_sensor_connection", &label_59, "label_59", &listwidget_sensor_connection,
-         "listwidget_sensor_connection"},
+        {NAMED(groupBox_18), kSensor, 270, NAMED(label_27), NAMED(combobox_sensor_connection),
+         NAMED(button_add_sensor_connection), NAMED(button_delete_sensor_connection),
+         NAMED(label_59), NAMED(listwidget_sensor_connection)},
         false);
     page->addLayout(pair_row(sensors, sensor_links), 2, 0, 1, 1);
 
     QGroupBox* externals = build_component(
-        {&groupBox_21,        "groupBox_21",        kExternal,           270,
-         &label_60,           "label_60",           &lineedit_name_exts, "lineedit_name_exts",
-         &button_add_exts,    "button_add_exts",    &button_update_exts, "button_update_exts",
-         &button_delete_exts, "button_delete_exts", &button_cancel_exts, "button_cancel_exts",
-         &label_61,           "label_61",           &listwidget_exts,    "listwidget_exts"},
+        {NAMED(groupBox_21), kExternal, 270, NAMED(label_60), NAMED(lineedit_name_exts),
+         NAMED(button_add_exts), NAMED(button_update_exts), NAMED(button_delete_exts),
+         NAMED(button_cancel_exts), NAMED(label_61), NAMED(listwidget_exts)},
         false);
     QGroupBox* external_links = build_connections(
         c,
-        {&groupBox_22, "groupBox_22", kExternal, 270, &label_62, "label_62",
-         &combobox_exts_connection, "combobox_exts_connection", &button_add_exts_connection,
-         "button_add_exts_connection", &button_delete_exts_connection,
-         "button_delete_exts_connection", &label_63, "label_63", &listwidget_exts_connection,
-         "listwidget_exts_connection"},
+        {NAMED(groupBox_22), kExternal, 270, NAMED(label_62), NAMED(combobox_exts_connection),
+         NAMED(button_add_exts_connection), NAMED(button_delete_exts_connection), NAMED(label_63),
+         NAMED(listwidget_exts_connection)},
         false);
     page->addLayout(pair_row(externals, external_links), 3, 0, 1, 1);
 
     // 5° has no list: a project has at most one controlled process.
-    groupBox_5 = kind_group_box(c, "groupBox_5", kProcess);
+    NAMED(groupBox_5) = kind_group_box(c, kProcess);
     fixed_height(groupBox_5, 270);
     {
         auto* layout = new QVBoxLayout(groupBox_5);
-        layout->addLayout(name_row(groupBox_5, &label_29, "label_29",
-                                   &lineedit_name_controlled_process,
-                                   "lineedit_name_controlled_process"));
-        button_save_controlled_process = button(groupBox_5, "button_save_controlled_process", 11);
-        button_delete_controlled_process =
-            button(groupBox_5, "button_delete_controlled_process", 11);
-        button_edit_controlled_process = button(groupBox_5, "button_edit_controlled_process", 11);
-        button_cancel_controlled_process =
-            button(groupBox_5, "button_cancel_controlled_process", 11);
+        layout->addLayout(
+            name_row(groupBox_5, NAMED(label_29), NAMED(lineedit_name_controlled_process)));
+        NAMED(button_save_controlled_process) = button(groupBox_5, 11);
+        NAMED(button_delete_controlled_process) = button(groupBox_5, 11);
+        NAMED(button_edit_controlled_process) = button(groupBox_5, 11);
+        NAMED(button_cancel_controlled_process) = button(groupBox_5, 11);
         layout->addLayout(
             button_block(button_save_controlled_process, button_delete_controlled_process,
                          button_edit_controlled_process, button_cancel_controlled_process));
         layout->addItem(vertical_stretch());
     }
-    QGroupBox* process_links = build_connections(
-        c,
-        {&groupBox_19, "groupBox_19", kProcess, 270, &label_30, "label_30",
-         &combobox_controlled_process_connection, "combobox_controlled_process_connection",
-         &button_add_controlled_process_connection, "button_add_controlled_process_connection",
-         &button_delete_controlled_process_connection,
-         "button_delete_controlled_process_connection", &label_35, "label_35",
-         &listwidget_controlled_process_connection, "listwidget_controlled_process_connection"},
-        false);
+    QGroupBox* process_links =
+        build_connections(c,
+                          {NAMED(groupBox_19), kProcess, 270, NAMED(label_30),
+                           NAMED(combobox_controlled_process_connection),
+                           NAMED(button_add_controlled_process_connection),
+                           NAMED(button_delete_controlled_process_connection), NAMED(label_35),
+                           NAMED(listwidget_controlled_process_connection)},
+                          false);
 
     // 11° controlled-process disturbances, inputs and outputs.
-    groupBox_20 = kind_group_box(c, "groupBox_20", kProcess);
+    NAMED(groupBox_20) = kind_group_box(c, kProcess);
     fixed_height(groupBox_20, 290);
     {
         auto* outer = new QVBoxLayout(groupBox_20);
         auto* columns = new QHBoxLayout();
         margins(columns, 0, 8, 0, 0);
-        QVBoxLayout* envd = build_process_column(
-            groupBox_20,
-            {&label_56, "label_56", &label_57, "label_57", &lineedit_name_controlled_process_envd,
-             "lineedit_name_controlled_process_envd", &button_add_controlled_process_envd,
-             "button_add_controlled_process_envd", &button_delete_controlled_process_envd,
-             "button_delete_controlled_process_envd", &button_update_controlled_process_envd,
-             "button_update_controlled_process_envd", &button_cancel_controlled_process_envd,
-             "button_cancel_controlled_process_envd", &listwidget_controlled_process_envd,
-             "listwidget_controlled_process_envd"});
-        QVBoxLayout* input = build_process_column(
-            groupBox_20,
-            {&label_42, "label_42", &label_43, "label_43", &lineedit_name_controlled_process_input,
-             "lineedit_name_controlled_process_input", &button_add_controlled_process_input,
-             "button_add_controlled_process_input", &button_delete_controlled_process_input,
-             "button_delete_controlled_process_input", &button_update_controlled_process_input,
-             "button_update_controlled_process_input", &button_cancel_controlled_process_input,
-             "button_cancel_controlled_process_input", &listwidget_controlled_process_input,
-             "listwidget_controlled_process_input"});
-        QVBoxLayout* output = build_process_column(
-            groupBox_20,
-            {&label_45, "label_45", &label_46, "label_46", &lineedit_name_controlled_process_output,
-             "lineedit_name_controlled_process_output", &button_add_controlled_process_output,
-             "button_add_controlled_process_output", &button_delete_controlled_process_output,
-             "button_delete_controlled_process_output", &button_update_controlled_process_output,
-             "button_update_controlled_process_output", &button_cancel_controlled_process_output,
-             "button_cancel_controlled_process_output", &listwidget_controlled_process_output,
-             "listwidget_controlled_process_output"});
+        QVBoxLayout* envd =
+            build_process_column(groupBox_20, {NAMED(label_56), NAMED(label_57),
+                                               NAMED(lineedit_name_controlled_process_envd),
+                                               NAMED(button_add_controlled_process_envd),
+                                               NAMED(button_delete_controlled_process_envd),
+                                               NAMED(button_update_controlled_process_envd),
+                                               NAMED(button_cancel_controlled_process_envd),
+                                               NAMED(listwidget_controlled_process_envd)});
+        QVBoxLayout* input =
+            build_process_column(groupBox_20, {NAMED(label_42), NAMED(label_43),
+                                               NAMED(lineedit_name_controlled_process_input),
+                                               NAMED(button_add_controlled_process_input),
+                                               NAMED(button_delete_controlled_process_input),
+                                               NAMED(button_update_controlled_process_input),
+                                               NAMED(button_cancel_controlled_process_input),
+                                               NAMED(listwidget_controlled_process_input)});
+        QVBoxLayout* output =
+            build_process_column(groupBox_20, {NAMED(label_45), NAMED(label_46),
+                                               NAMED(lineedit_name_controlled_process_output),
+                                               NAMED(button_add_controlled_process_output),
+                                               NAMED(button_delete_controlled_process_output),
+                                               NAMED(button_update_controlled_process_output),
+                                               NAMED(button_cancel_controlled_process_output),
+                                               NAMED(listwidget_controlled_process_output)});
         margins(envd, 0, 0, 10, 0);
         margins(input, 10, 0, 10, 0);
         margins(output, 10, 0, 0, 0);
@@ -491,7 +385,7 @@ void Ui_MainWindow::setup_control_structure_page()
     }
 
     // 12° controller details.
-    groupBox_16 = kind_group_box(c, "groupBox_16", kOther);
+    NAMED(groupBox_16) = kind_group_box(c, kOther);
     groupBox_16->setMinimumHeight(760);
     {
         QGroupBox* box = groupBox_16;
@@ -499,10 +393,10 @@ void Ui_MainWindow::setup_control_structure_page()
 
         auto* choice = new QHBoxLayout();
         margins(choice, 0, 10, 0, 0);
-        label_36 = new_label(box, "label_36", 13);
+        NAMED(label_36) = new_label(box, 13);
         fixed_width(label_36, 165);
         choice->addWidget(label_36);
-        combobox_second_controller = combo(box, "combobox_second_controller", 11);
+        NAMED(combobox_second_controller) = combo(box, 11);
         combobox_second_controller->setFocusPolicy(Qt::StrongFocus);
         choice->addWidget(combobox_second_controller);
         layout->addLayout(choice, 0, 0, 1, 1);
@@ -510,29 +404,28 @@ void Ui_MainWindow::setup_control_structure_page()
         auto* responsibilities = new QVBoxLayout();
         margins(responsibilities, 0, 10, 0, 0);
         auto* text_row = new QHBoxLayout();
-        label_saf_constraint_position_2 = new_label(box, "label_saf_constraint_position_2", 11);
+        NAMED(label_saf_constraint_position_2) = new_label(box, 11);
         fixed_width(label_saf_constraint_position_2, 165);
         // The caption is wider than 165 px in most fonts: wrap it rather than clip it.
         label_saf_constraint_position_2->setWordWrap(true);
         text_row->addWidget(label_saf_constraint_position_2);
-        lineedit_second_responsibility = line_edit(box, "lineedit_second_responsibility", 11);
+        NAMED(lineedit_second_responsibility) = line_edit(box, 11);
         text_row->addWidget(lineedit_second_responsibility);
         responsibilities->addLayout(text_row);
         auto* constraints_row = new QHBoxLayout();
-        label_70 = new_label(box, "label_70", 11);
+        NAMED(label_70) = new_label(box, 11);
         fixed_width(label_70, 165);
         label_70->setMaximumHeight(90);
         constraints_row->addWidget(label_70);
-        list_second_safety_constraints =
-            list(box, "list_second_safety_constraints", MultiSelection, 10);
+        NAMED(list_second_safety_constraints) = list(box, MultiSelection, 10);
         list_second_safety_constraints->setMaximumHeight(90);
         constraints_row->addWidget(list_second_safety_constraints);
         responsibilities->addLayout(constraints_row);
         auto* buttons = new QHBoxLayout();
-        button_saf_new_responsibility = button(box, "button_saf_new_responsibility", 11);
-        button_saf_update_responsibility = button(box, "button_saf_update_responsibility", 11);
-        button_saf_delete_responsibility = button(box, "button_saf_delete_responsibility", 11);
-        button_saf_cancel_responsibility = button(box, "button_saf_cancel_responsibility", 11);
+        NAMED(button_saf_new_responsibility) = button(box, 11);
+        NAMED(button_saf_update_responsibility) = button(box, 11);
+        NAMED(button_saf_delete_responsibility) = button(box, 11);
+        NAMED(button_saf_cancel_responsibility) = button(box, 11);
         for (QPushButton* b : {button_saf_new_responsibility, button_saf_update_responsibility,
                                button_saf_delete_responsibility, button_saf_cancel_responsibility})
             buttons->addWidget(b);
@@ -540,80 +433,42 @@ void Ui_MainWindow::setup_control_structure_page()
                                button_saf_cancel_responsibility})
             b->setEnabled(false);
         responsibilities->addLayout(buttons);
-        label_73 = new_label(box, "label_73", 13);
+        NAMED(label_73) = new_label(box, 13);
         responsibilities->addWidget(label_73);
-        list_second_responsibility = list(box, "list_second_responsibility", WordWrap, 11);
+        NAMED(list_second_responsibility) = list(box, WordWrap, 11);
         fixed_height(list_second_responsibility, 90);
         responsibilities->addWidget(list_second_responsibility);
         layout->addLayout(responsibilities, 1, 0, 1, 1);
 
         auto* editors = new QHBoxLayout();
         margins(editors, 0, 6, 0, 0);
-        QVBoxLayout* actions = build_detail_column(box,
-                                                   {&label_19,
-                                                    "label_19",
-                                                    &label_16,
-                                                    "label_16",
-                                                    &lineedit_name_control_action,
-                                                    "lineedit_name_control_action",
-                                                    &button_add_control_action,
-                                                    "button_add_control_action",
-                                                    &button_update_control_action,
-                                                    "button_update_control_action",
-                                                    &button_delete_control_action,
-                                                    "button_delete_control_action",
-                                                    &button_cancel_control_action,
-                                                    "button_cancel_control_action",
-                                                    &label_58,
-                                                    "label_58",
-                                                    &listwidget_second_links_act,
-                                                    "listwidget_second_links_act",
-                                                    &listwidget_control_actions,
-                                                    "listwidget_control_actions"},
-                                                   Qt::AlignHCenter | Qt::AlignTop);
-        QVBoxLayout* variables = build_detail_column(box,
-                                                     {&label_67,
-                                                      "label_67",
-                                                      &label_68,
-                                                      "label_68",
-                                                      &lineedit_name_controller_variable,
-                                                      "lineedit_name_controller_variable",
-                                                      &button_add_controller_variable,
-                                                      "button_add_controller_variable",
-                                                      &button_update_controller_variable,
-                                                      "button_update_controller_variable",
-                                                      &button_delete_controller_variable,
-                                                      "button_delete_controller_variable",
-                                                      &button_cancel_controller_variable,
-                                                      "button_cancel_controller_variable",
-                                                      &label_69,
-                                                      "label_69",
-                                                      &listwidget_second_links_var,
-                                                      "listwidget_second_links_var",
-                                                      &listwidget_controller_variable,
-                                                      "listwidget_controller_variable"},
-                                                     Qt::AlignCenter);
+        QVBoxLayout* actions = build_detail_column(
+            box,
+            {NAMED(label_19), NAMED(label_16), NAMED(lineedit_name_control_action),
+             NAMED(button_add_control_action), NAMED(button_update_control_action),
+             NAMED(button_delete_control_action), NAMED(button_cancel_control_action),
+             NAMED(label_58), NAMED(listwidget_second_links_act),
+             NAMED(listwidget_control_actions)},
+            Qt::AlignHCenter | Qt::AlignTop);
+        QVBoxLayout* variables = build_detail_column(
+            box,
+            {NAMED(label_67), NAMED(label_68), NAMED(lineedit_name_controller_variable),
+             NAMED(button_add_controller_variable), NAMED(button_update_controller_variable),
+             NAMED(button_delete_controller_variable), NAMED(button_cancel_controller_variable),
+             NAMED(label_69), NAMED(listwidget_second_links_var),
+             NAMED(listwidget_controller_variable)},
+            Qt::AlignCenter);
         QVBoxLayout* values = build_detail_column(box,
-                                                  {&label_21,
-                                                   "label_21",
-                                                   &label_22,
-                                                   "label_22",
-                                                   &lineedit_name_controller_variable_values,
-                                                   "lineedit_name_controller_variable_values",
-                                                   &button_add_controller_variable_values,
-                                                   "button_add_controller_variable_values",
-                                                   &button_update_controller_variable_values,
-                                                   "button_update_controller_variable_values",
-                                                   &button_delete_controller_variable_values,
-                                                   "button_delete_controller_variable_values",
-                                                   &button_cancel_controller_variable_values,
-                                                   "button_cancel_controller_variable_values",
-                                                   nullptr,
-                                                   nullptr,
-                                                   nullptr,
-                                                   nullptr,
-                                                   &listwidget_controller_variable_values,
-                                                   "listwidget_controller_variable_values"},
+                                                  {NAMED(label_21),
+                                                   NAMED(label_22),
+                                                   NAMED(lineedit_name_controller_variable_values),
+                                                   NAMED(button_add_controller_variable_values),
+                                                   NAMED(button_update_controller_variable_values),
+                                                   NAMED(button_delete_controller_variable_values),
+                                                   NAMED(button_cancel_controller_variable_values),
+                                                   {},
+                                                   {},
+                                                   NAMED(listwidget_controller_variable_values)},
                                                   Qt::AlignCenter);
         margins(actions, 0, 10, 6, 4);
         margins(variables, 0, 0, 6, 0);
@@ -626,18 +481,18 @@ void Ui_MainWindow::setup_control_structure_page()
     page->addWidget(groupBox_16, 5, 0, 1, 1);
 
     // 13° warnings: the label grows with the warning text.
-    groupBox_27 = kind_group_box(c, "groupBox_27", kOther);
+    NAMED(groupBox_27) = kind_group_box(c, kOther);
     {
         auto* layout = new QVBoxLayout(groupBox_27);
         margins(layout, 6, 10, 6, 10);
-        label_structure_warnings = new_label(groupBox_27, "label_structure_warnings", 12);
+        NAMED(label_structure_warnings) = new_label(groupBox_27, 12);
         label_structure_warnings->setWordWrap(false);
         label_structure_warnings->setTextFormat(Qt::PlainText);
         layout->addWidget(label_structure_warnings);
         auto* check_row = new QHBoxLayout();
         margins(check_row, 0, 6, 0, 0);
         check_row->addItem(horizontal_stretch());
-        button_structure_check = button(groupBox_27, "button_structure_check", 14);
+        NAMED(button_structure_check) = button(groupBox_27, 14);
         QSizePolicy policy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         policy.setVerticalStretch(40);
         button_structure_check->setSizePolicy(policy);

@@ -10,16 +10,16 @@ using namespace FormParts;
 
 namespace {
 
-QPushButton* update_button(QWidget* parent, const char* name)
+QPushButton* update_button(QWidget* parent)
 {
-    QPushButton* b = button(parent, name, 12);
+    QPushButton* b = button(parent, 12);
     fixed_size(b, 120, 35);
     return b;
 }
 
-QComboBox* tall_combo(QWidget* parent, const char* name, int size = 0)
+QComboBox* tall_combo(QWidget* parent, int size = 0)
 {
-    QComboBox* box = combo(parent, name, size);
+    QComboBox* box = combo(parent, size);
     box->setMinimumHeight(30);
     return box;
 }
@@ -28,101 +28,105 @@ QComboBox* tall_combo(QWidget* parent, const char* name, int size = 0)
 
 void Ui_MainWindow::setup_dfd_page()
 {
-    tab_9 = new QWidget();
-    tab_9->setObjectName(QStringLiteral("tab_9"));
-    scrollArea_11 = page_scroll_area(tab_9, "scrollArea_11", "scrollAreaWidgetContents_13",
-                                     &scrollAreaWidgetContents_13);
+    NAMED(tab_9) = new QWidget();
+    page_scroll_area(tab_9, NAMED(scrollArea_11), NAMED(scrollAreaWidgetContents_13));
     QWidget* c = scrollAreaWidgetContents_13;
     auto* page = grid(c, "gridLayout_dfd");
 
-    groupBox_28 = group_box(c, "groupBox_28");
+    NAMED(groupBox_28) = group_box(c);
     {
         QGroupBox* box = groupBox_28;
         auto* layout = new QVBoxLayout(box);
         auto* choice = new QHBoxLayout();
         auto* elements = new QVBoxLayout();
-        lbl_stride_act_2 = new_label(box, "lbl_stride_act_2", 11);
+        NAMED(lbl_stride_act_2) = new_label(box, 11);
         elements->addWidget(lbl_stride_act_2);
-        combobox_dfd_elements = tall_combo(box, "combobox_dfd_elements", 12);
+        NAMED(combobox_dfd_elements) = tall_combo(box, 12);
         elements->addWidget(combobox_dfd_elements);
         choice->addLayout(elements, 1);
-        label_41 = new_label(box, "label_41", 24, Qt::AlignCenter);
+        NAMED(label_41) = new_label(box, 24, Qt::AlignCenter);
         fixed_width(label_41, 80);
         choice->addWidget(label_41);
         auto* category = new QVBoxLayout();
-        lbl_stride_act_3 = new_label(box, "lbl_stride_act_3", 11);
+        NAMED(lbl_stride_act_3) = new_label(box, 11);
         category->addWidget(lbl_stride_act_3);
-        combobox_dfd_category = tall_combo(box, "combobox_dfd_category", 12);
+        NAMED(combobox_dfd_category) = tall_combo(box, 12);
         category->addWidget(combobox_dfd_category);
         choice->addLayout(category, 1);
         choice->addItem(horizontal_gap(30));
-        button_dfd_update = update_button(box, "button_dfd_update");
+        NAMED(button_dfd_update) = update_button(box);
         choice->addWidget(button_dfd_update, 0, Qt::AlignBottom);
         layout->addLayout(choice);
 
         auto* listing = new QVBoxLayout();
         margins(listing, 0, 20, 0, 10);
-        label_75 = new_label(box, "label_75");
+        NAMED(label_75) = new_label(box);
         listing->addWidget(label_75);
         auto* indented = new QHBoxLayout();
         indented->addItem(horizontal_gap(20));
-        label_dfd_elements = new_label(box, "label_dfd_elements");
+        NAMED(label_dfd_elements) = new_label(box);
         label_dfd_elements->setTextFormat(Qt::PlainText);
         indented->addWidget(label_dfd_elements, 1);
         listing->addLayout(indented);
         layout->addLayout(listing);
     }
     page->addWidget(groupBox_28, 0, 0, 1, 1);
+    {
+        // Unhinted, this long title draws wider than the style measures it and
+        // loses its last letter. Only the hinting is set; the rest is inherited.
+        QFont hinted;
+        hinted.setHintingPreference(QFont::PreferFullHinting);
+        groupBox_28->setFont(hinted);
+    }
 
-    groupBox_30 = group_box(c, "groupBox_30");
+    NAMED(groupBox_30) = group_box(c);
     {
         QGroupBox* box = groupBox_30;
         auto* layout = new QVBoxLayout(box);
         margins(layout, 9, 9, 9, 15);
 
         auto* hidden = new QHBoxLayout();
-        button_dfd_hidden_links = button(box, "button_dfd_hidden_links", 12);
+        NAMED(button_dfd_hidden_links) = button(box, 12);
         fixed_size(button_dfd_hidden_links, 200, 40);
         hidden->addWidget(button_dfd_hidden_links);
         hidden->addItem(horizontal_stretch());
         layout->addLayout(hidden);
 
         auto* link = new QHBoxLayout();
-        label_76 = new_label(box, "label_76");
+        NAMED(label_76) = new_label(box);
         fixed_width(label_76, 230);
         link->addWidget(label_76);
-        combobox_dfd_link = tall_combo(box, "combobox_dfd_link");
+        NAMED(combobox_dfd_link) = tall_combo(box);
         combobox_dfd_link->setFocusPolicy(Qt::StrongFocus);
         link->addWidget(combobox_dfd_link, 1);
         link->addItem(horizontal_gap(20));
-        button_dfd_link_info = update_button(box, "button_dfd_link_info");
+        NAMED(button_dfd_link_info) = update_button(box);
         link->addWidget(button_dfd_link_info);
         layout->addLayout(link);
 
         auto* trust = new QHBoxLayout();
-        label_83 = new_label(box, "label_83");
+        NAMED(label_83) = new_label(box);
         fixed_width(label_83, 230);
         trust->addWidget(label_83);
-        combobox_dfd_bound_trust = combo(box, "combobox_dfd_bound_trust");
+        NAMED(combobox_dfd_bound_trust) = combo(box);
         fixed_size(combobox_dfd_bound_trust, 80, 30);
         combobox_dfd_bound_trust->setFocusPolicy(Qt::StrongFocus);
         trust->addWidget(combobox_dfd_bound_trust);
-        label_47 =
-            new_label(box, "label_47", 0, Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
+        NAMED(label_47) = new_label(box, 0, Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
         label_47->setWordWrap(true);
         trust->addWidget(label_47, 1);
         trust->addItem(horizontal_gap(20));
-        button_dfd_update_bound_trust = update_button(box, "button_dfd_update_bound_trust");
+        NAMED(button_dfd_update_bound_trust) = update_button(box);
         trust->addWidget(button_dfd_update_bound_trust);
         layout->addLayout(trust);
 
         layout->addItem(vertical_gap(20));
-        label_dfd_out_bt = new_label(box, "label_dfd_out_bt", 12);
+        NAMED(label_dfd_out_bt) = new_label(box, 12);
         label_dfd_out_bt->setWordWrap(true);
         label_dfd_out_bt->setTextFormat(Qt::PlainText);
         layout->addWidget(label_dfd_out_bt);
         layout->addItem(vertical_gap(20));
-        label_dfd_in_bt = new_label(box, "label_dfd_in_bt", 12);
+        NAMED(label_dfd_in_bt) = new_label(box, 12);
         label_dfd_in_bt->setWordWrap(true);
         label_dfd_in_bt->setTextFormat(Qt::PlainText);
         label_dfd_in_bt->setStyleSheet(QStringLiteral("color: red;"));

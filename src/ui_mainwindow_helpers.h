@@ -1,8 +1,12 @@
 #pragma once
 
 // Small builders shared by the page files of the main-window form. Each one
-// creates a widget with its object name and the look that recurs across the
-// pages, so a page file reads as its layout and nothing else.
+// creates a widget with the look that recurs across the pages, so a page file
+// reads as its layout and nothing else; NAMED gives it its member and name:
+//
+//     NAMED(button_saf_new_goal) = button(parent, 11);
+
+#include "Tools/Named.h"
 
 #include <QString>
 #include <Qt>
@@ -35,32 +39,30 @@ void fixed_height(QWidget* widget, int height);
 void fixed_size(QWidget* widget, int width, int height);
 
 // size 0 leaves the inherited font alone.
-QLabel* new_label(QWidget* parent, const char* name, int size = 0,
-                  Qt::Alignment alignment = Qt::Alignment());
-QPushButton* button(QWidget* parent, const char* name, int size = 0);
-QLineEdit* line_edit(QWidget* parent, const char* name, int size = 0);
-QComboBox* combo(QWidget* parent, const char* name, int size = 0);
+QLabel* new_label(QWidget* parent, int size = 0, Qt::Alignment alignment = Qt::Alignment());
+QPushButton* button(QWidget* parent, int size = 0);
+QLineEdit* line_edit(QWidget* parent, int size = 0);
+QComboBox* combo(QWidget* parent, int size = 0);
 
 enum ListOption { Plain = 0, WordWrap = 1, MultiSelection = 2 };
 // Every list of the form shows alternating row colours.
-QListWidget* list(QWidget* parent, const char* name, int options = Plain, int size = 0);
+QListWidget* list(QWidget* parent, int options = Plain, int size = 0);
 
-QGroupBox* group_box(QWidget* parent, const char* name);
+QGroupBox* group_box(QWidget* parent);
 
 // The rounded, coloured frame of the modelling pages. Its 15 px font reaches
 // every child without a font of its own, so children inside get one. The selectors keep the
 // border on the group box itself instead of spreading to every child widget.
 QString kind_group_sheet(const char* colour, int radius);
-QGroupBox* kind_group_box(QWidget* parent, const char* name, const char* colour, int radius = 9);
+QGroupBox* kind_group_box(QWidget* parent, const char* colour, int radius = 9);
 
 // A borderless, see-through scroll area for content built at run time.
 QString transparent_scroll_sheet(const char* border_colour, int border_px);
 
 // A leaf page: the page widget with a grid whose single cell holds a
-// resizable scroll area; returns the scroll area, the content widget goes to
-// *contents.
-QScrollArea* page_scroll_area(QWidget* page, const char* scroll_name, const char* contents_name,
-                              QWidget** contents);
+// resizable scroll area, and the scroll area its content widget; returns the
+// scroll area.
+QScrollArea* page_scroll_area(QWidget* page, Named<QScrollArea> scroll, Named<QWidget> contents);
 
 // Spacers: a stretch takes what is free, a gap of "up to" n px may shrink,
 // a fixed gap keeps its size.

@@ -12,149 +12,125 @@ using namespace FormParts;
 namespace {
 
 struct PerformancePage {
-    QWidget** page;
-    const char* page_name;
-    QScrollArea** area;
-    const char* area_name;
-    QWidget** contents;
-    const char* contents_name;
-    QLabel** controller_caption;
-    const char* controller_caption_name;
-    QComboBox** controller;
-    const char* controller_name;
-    QLabel** filter_caption;  // null on the business page, which has no filter
-    const char* filter_caption_name;
-    QComboBox** filter;
-    const char* filter_name;
-    QLabel** requirement_caption;
-    const char* requirement_caption_name;
-    QListWidget** requirements;
-    const char* requirements_name;
-    QPushButton** change;
-    const char* change_name;
-    QLabel** resource_caption;
-    const char* resource_caption_name;
-    QListWidget** resources;
-    const char* resources_name;
-    QLabel** summary;
-    const char* summary_name;
-    QPushButton** create;
-    const char* create_name;
-    QGroupBox** box;
-    const char* box_name;
-    QLabel** box_title;
-    const char* box_title_name;
-    QLabel** count_caption;
-    const char* count_caption_name;
-    QLabel** count;
-    const char* count_name;
-    QLabel** hint;
-    const char* hint_name;
-    QListWidget** resource_requirements;
-    const char* resource_requirements_name;
+    Named<QWidget> page;
+    Named<QScrollArea> area;
+    Named<QWidget> contents;
+    Named<QLabel> controller_caption;
+    Named<QComboBox> controller;
+    Named<QLabel> filter_caption;  // null on the business page, which has no filter
+    Named<QComboBox> filter;
+    Named<QLabel> requirement_caption;
+    Named<QListWidget> requirements;
+    Named<QPushButton> change;
+    Named<QLabel> resource_caption;
+    Named<QListWidget> resources;
+    Named<QLabel> summary;
+    Named<QPushButton> create;
+    Named<QGroupBox> box;
+    Named<QLabel> box_title;
+    Named<QLabel> count_caption;
+    Named<QLabel> count;
+    Named<QLabel> hint;
+    Named<QListWidget> resource_requirements;
 };
 
-QHBoxLayout* choice_row(QWidget* parent, QLabel** caption, const char* caption_name,
-                        QComboBox** choice, const char* choice_name)
+QHBoxLayout* choice_row(QWidget* parent, Named<QLabel> caption, Named<QComboBox> choice)
 {
     auto* row = new QHBoxLayout();
-    *caption = new_label(parent, caption_name);
-    fixed_width(*caption, 210);
-    row->addWidget(*caption);
-    *choice = combo(parent, choice_name);
-    (*choice)->setMinimumHeight(30);
-    (*choice)->setFocusPolicy(Qt::TabFocus);
-    row->addWidget(*choice, 1);
+    caption = new_label(parent);
+    fixed_width(caption, 210);
+    row->addWidget(caption);
+    choice = combo(parent);
+    choice->setMinimumHeight(30);
+    choice->setFocusPolicy(Qt::TabFocus);
+    row->addWidget(choice, 1);
     return row;
 }
 
-QPushButton* large_button(QWidget* parent, const char* name)
+QPushButton* large_button(QWidget* parent)
 {
-    return button(parent, name, 16);
+    return button(parent, 16);
 }
 
 void build(const PerformancePage& p)
 {
-    const bool business = p.filter == nullptr;
-    *p.page = new QWidget();
-    (*p.page)->setObjectName(QString::fromLatin1(p.page_name));
-    *p.area = page_scroll_area(*p.page, p.area_name, p.contents_name, p.contents);
-    QWidget* c = *p.contents;
-    auto* page = grid(c, (QByteArray("gridLayout_") + p.page_name).constData());
+    const bool business = !p.filter.present();
+    p.page = new QWidget();
+    page_scroll_area(p.page, p.area, p.contents);
+    QWidget* c = p.contents;
+    auto* page = grid(c, (QByteArray("gridLayout_") + p.page.name).constData());
     int row = 0;
 
-    QHBoxLayout* controller = choice_row(c, p.controller_caption, p.controller_caption_name,
-                                         p.controller, p.controller_name);
+    QHBoxLayout* controller = choice_row(c, p.controller_caption, p.controller);
     margins(controller, 0, 10, 0, business ? 0 : 10);
     page->addLayout(controller, row++, 0, 1, 1);
 
     if (!business) {
-        QHBoxLayout* filter =
-            choice_row(c, p.filter_caption, p.filter_caption_name, p.filter, p.filter_name);
+        QHBoxLayout* filter = choice_row(c, p.filter_caption, p.filter);
         margins(filter, 0, 0, 0, 10);
         page->addLayout(filter, row++, 0, 1, 1);
     }
 
     auto* requirement = new QVBoxLayout();
     margins(requirement, 0, 0, 0, 15);
-    *p.requirement_caption = new_label(c, p.requirement_caption_name, 11);
-    requirement->addWidget(*p.requirement_caption);
-    *p.requirements = list(c, p.requirements_name, WordWrap, 11);
-    (*p.requirements)->setMinimumHeight(250);
-    requirement->addWidget(*p.requirements);
+    p.requirement_caption = new_label(c, 11);
+    requirement->addWidget(p.requirement_caption);
+    p.requirements = list(c, WordWrap, 11);
+    p.requirements->setMinimumHeight(250);
+    requirement->addWidget(p.requirements);
     auto* change_row = new QHBoxLayout();
     change_row->addItem(horizontal_stretch());
-    *p.change = large_button(c, p.change_name);
-    fixed_size(*p.change, 230, 60);
-    change_row->addWidget(*p.change);
+    p.change = large_button(c);
+    fixed_size(p.change, 230, 60);
+    change_row->addWidget(p.change);
     requirement->addLayout(change_row);
     page->addLayout(requirement, row++, 0, 1, 1);
 
     auto* resource = new QVBoxLayout();
     margins(resource, 0, 0, 0, business ? 0 : 10);
-    *p.resource_caption = new_label(c, p.resource_caption_name, 11);
-    resource->addWidget(*p.resource_caption);
+    p.resource_caption = new_label(c, 11);
+    resource->addWidget(p.resource_caption);
     auto* resource_row = new QHBoxLayout();
-    *p.resources = list(c, p.resources_name, WordWrap, 11);
-    fixed_size(*p.resources, 300, 160);
-    resource_row->addWidget(*p.resources);
+    p.resources = list(c, WordWrap, 11);
+    fixed_size(p.resources, 300, 160);
+    resource_row->addWidget(p.resources);
     auto* right = new QVBoxLayout();
     margins(right, 10, 0, 0, 0);
-    *p.summary = new_label(c, p.summary_name);
-    (*p.summary)->setWordWrap(true);
-    (*p.summary)->setTextFormat(Qt::PlainText);
-    right->addWidget(*p.summary);
+    p.summary = new_label(c);
+    p.summary->setWordWrap(true);
+    p.summary->setTextFormat(Qt::PlainText);
+    right->addWidget(p.summary);
     right->addItem(vertical_gap_at_least(10));
     auto* create_row = new QHBoxLayout();
-    *p.create = large_button(c, p.create_name);
-    (*p.create)->setMinimumSize(300, 40);
-    (*p.create)->setMaximumWidth(300);
-    create_row->addWidget(*p.create);
+    p.create = large_button(c);
+    p.create->setMinimumSize(300, 40);
+    p.create->setMaximumWidth(300);
+    create_row->addWidget(p.create);
     create_row->addItem(horizontal_stretch());
     right->addLayout(create_row);
     resource_row->addLayout(right, 1);
     resource->addLayout(resource_row);
     page->addLayout(resource, row++, 0, 1, 1);
 
-    QGroupBox* box = *p.box = group_box(c, p.box_name);
+    QGroupBox* box = p.box = group_box(c);
     box->setMinimumHeight(200);
     auto* inside = new QVBoxLayout(box);
-    *p.box_title = new_label(box, p.box_title_name, 20, Qt::AlignCenter);
-    fixed_height(*p.box_title, 50);
-    inside->addWidget(*p.box_title);
+    p.box_title = new_label(box, 20, Qt::AlignCenter);
+    fixed_height(p.box_title, 50);
+    inside->addWidget(p.box_title);
     auto* count_row = new QHBoxLayout();
-    *p.count_caption = new_label(box, p.count_caption_name);
-    count_row->addWidget(*p.count_caption);
-    *p.count = new_label(box, p.count_name);
-    (*p.count)->setMinimumWidth(40);
-    count_row->addWidget(*p.count);
+    p.count_caption = new_label(box);
+    count_row->addWidget(p.count_caption);
+    p.count = new_label(box);
+    p.count->setMinimumWidth(40);
+    count_row->addWidget(p.count);
     count_row->addItem(horizontal_stretch());
-    *p.hint = new_label(box, p.hint_name, 0, Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
-    count_row->addWidget(*p.hint);
+    p.hint = new_label(box, 0, Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+    count_row->addWidget(p.hint);
     inside->addLayout(count_row);
-    *p.resource_requirements = list(box, p.resource_requirements_name, WordWrap);
-    fixed_height(*p.resource_requirements, 200);
-    inside->addWidget(*p.resource_requirements);
+    p.resource_requirements = list(box, WordWrap);
+    fixed_height(p.resource_requirements, 200);
+    inside->addWidget(p.resource_requirements);
     page->addWidget(box, row++, 0, 1, 1);
 }
 
@@ -162,126 +138,66 @@ void build(const PerformancePage& p)
 
 void Ui_MainWindow::setup_performance_pages()
 {
-    build({&tab_18,
-           "tab_18",
-           &scrollArea_14,
-           "scrollArea_14",
-           &scrollAreaWidgetContents_16,
-           "scrollAreaWidgetContents_16",
-           &label_80,
-           "label_80",
-           &combobox_saf_pef_controller,
-           "combobox_saf_pef_controller",
-           &label_84,
-           "label_84",
-           &combobox_saf_pef_uca_type,
-           "combobox_saf_pef_uca_type",
-           &lbl_saf_pef_req,
-           "lbl_saf_pef_req",
-           &listwidget_saf_pef_requirement,
-           "listwidget_saf_pef_requirement",
-           &button_saf_pef_change,
-           "button_saf_pef_change",
-           &lbl_stride_act_5,
-           "lbl_stride_act_5",
-           &listwidget_saf_pef_resource,
-           "listwidget_saf_pef_resource",
-           &lbl_saf_pef_res_req,
-           "lbl_saf_pef_res_req",
-           &button_saf_pef_add,
-           "button_saf_pef_add",
-           &groupBox_36,
-           "groupBox_36",
-           &label_91,
-           "label_91",
-           &label_92,
-           "label_92",
-           &lbl_saf_pef_res_requirement_count,
-           "lbl_saf_pef_res_requirement_count",
-           &label_102,
-           "label_102",
-           &listwidget_saf_pef_res_requirement,
-           "listwidget_saf_pef_res_requirement"});
-    build({&tab_19,
-           "tab_19",
-           &scrollArea_13,
-           "scrollArea_13",
-           &scrollAreaWidgetContents_17,
-           "scrollAreaWidgetContents_17",
-           &label_85,
-           "label_85",
-           &combobox_sec_pef_controller,
-           "combobox_sec_pef_controller",
-           &label_93,
-           "label_93",
-           &combobox_sec_pef_priority,
-           "combobox_sec_pef_priority",
-           &lbl_sec_pef_req,
-           "lbl_sec_pef_req",
-           &listwidget_sec_pef_requirement,
-           "listwidget_sec_pef_requirement",
-           &button_sec_pef_change,
-           "button_sec_pef_change",
-           &lbl_stride_act_6,
-           "lbl_stride_act_6",
-           &listwidget_sec_pef_resource,
-           "listwidget_sec_pef_resource",
-           &lbl_sec_pef_res_req,
-           "lbl_sec_pef_res_req",
-           &button_sec_pef_add,
-           "button_sec_pef_add",
-           &groupBox_37,
-           "groupBox_37",
-           &label_94,
-           "label_94",
-           &label_95,
-           "label_95",
-           &lbl_sec_pef_res_requirement_count,
-           "lbl_sec_pef_res_requirement_count",
-           &label_103,
-           "label_103",
-           &listwidget_sec_pef_res_requirement,
-           "listwidget_sec_pef_res_requirement"});
-    build({&tab_20,
-           "tab_20",
-           &scrollArea_15,
-           "scrollArea_15",
-           &scrollAreaWidgetContents_18,
-           "scrollAreaWidgetContents_18",
-           &label_105,
-           "label_105",
-           &combobox_bus_pef_controller,
-           "combobox_bus_pef_controller",
-           nullptr,
-           nullptr,
-           nullptr,
-           nullptr,
-           &lbl_bus_pef_req,
-           "lbl_bus_pef_req",
-           &listwidget_bus_pef_requirement,
-           "listwidget_bus_pef_requirement",
-           &button_bus_pef_change,
-           "button_bus_pef_change",
-           &lbl_stride_act_11,
-           "lbl_stride_act_11",
-           &listwidget_bus_pef_resource,
-           "listwidget_bus_pef_resource",
-           &lbl_bus_pef_res_req,
-           "lbl_bus_pef_res_req",
-           &button_bus_pef_add,
-           "button_bus_pef_add",
-           &groupBox_39,
-           "groupBox_39",
-           &label_107,
-           "label_107",
-           &label_108,
-           "label_108",
-           &lbl_bus_pef_res_requirement_count,
-           "lbl_bus_pef_res_requirement_count",
-           &label_109,
-           "label_109",
-           &listwidget_bus_pef_res_requirement,
-           "listwidget_bus_pef_res_requirement"});
+    build({NAMED(tab_18),
+           NAMED(scrollArea_14),
+           NAMED(scrollAreaWidgetContents_16),
+           NAMED(label_80),
+           NAMED(combobox_saf_pef_controller),
+           NAMED(label_84),
+           NAMED(combobox_saf_pef_uca_type),
+           NAMED(lbl_saf_pef_req),
+           NAMED(listwidget_saf_pef_requirement),
+           NAMED(button_saf_pef_change),
+           NAMED(lbl_stride_act_5),
+           NAMED(listwidget_saf_pef_resource),
+           NAMED(lbl_saf_pef_res_req),
+           NAMED(button_saf_pef_add),
+           NAMED(groupBox_36),
+           NAMED(label_91),
+           NAMED(label_92),
+           NAMED(lbl_saf_pef_res_requirement_count),
+           NAMED(label_102),
+           NAMED(listwidget_saf_pef_res_requirement)});
+    build({NAMED(tab_19),
+           NAMED(scrollArea_13),
+           NAMED(scrollAreaWidgetContents_17),
+           NAMED(label_85),
+           NAMED(combobox_sec_pef_controller),
+           NAMED(label_93),
+           NAMED(combobox_sec_pef_priority),
+           NAMED(lbl_sec_pef_req),
+           NAMED(listwidget_sec_pef_requirement),
+           NAMED(button_sec_pef_change),
+           NAMED(lbl_stride_act_6),
+           NAMED(listwidget_sec_pef_resource),
+           NAMED(lbl_sec_pef_res_req),
+           NAMED(button_sec_pef_add),
+           NAMED(groupBox_37),
+           NAMED(label_94),
+           NAMED(label_95),
+           NAMED(lbl_sec_pef_res_requirement_count),
+           NAMED(label_103),
+           NAMED(listwidget_sec_pef_res_requirement)});
+    build({NAMED(tab_20),
+           NAMED(scrollArea_15),
+           NAMED(scrollAreaWidgetContents_18),
+           NAMED(label_105),
+           NAMED(combobox_bus_pef_controller),
+           {},
+           {},
+           NAMED(lbl_bus_pef_req),
+           NAMED(listwidget_bus_pef_requirement),
+           NAMED(button_bus_pef_change),
+           NAMED(lbl_stride_act_11),
+           NAMED(listwidget_bus_pef_resource),
+           NAMED(lbl_bus_pef_res_req),
+           NAMED(button_bus_pef_add),
+           NAMED(groupBox_39),
+           NAMED(label_107),
+           NAMED(label_108),
+           NAMED(lbl_bus_pef_res_requirement_count),
+           NAMED(label_109),
+           NAMED(listwidget_bus_pef_res_requirement)});
 }
 
 void Ui_MainWindow::retranslate_performance_pages()

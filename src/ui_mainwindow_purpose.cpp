@@ -10,65 +10,55 @@ using namespace FormParts;
 namespace {
 
 struct Editor {
-    QLabel** heading;
-    const char* heading_name;
-    QLabel** position;
-    const char* position_name;
-    QLineEdit** field;
-    const char* field_name;
-    QLabel** partner_label;  // hazards and constraints only
-    const char* partner_label_name;
-    QListWidget** partners;
-    const char* partners_name;
-    QPushButton** add;
-    const char* add_name;
-    QPushButton** update;
-    const char* update_name;
-    QPushButton** remove;
-    const char* remove_name;
-    QPushButton** cancel;
-    const char* cancel_name;
-    QListWidget** list;
-    const char* list_name;
+    Named<QLabel> heading;
+    Named<QLabel> position;
+    Named<QLineEdit> field;
+    Named<QLabel> partner_label;  // hazards and constraints only
+    Named<QListWidget> partners;
+    Named<QPushButton> add;
+    Named<QPushButton> update;
+    Named<QPushButton> remove;
+    Named<QPushButton> cancel;
+    Named<QListWidget> list;
 };
 
 // Lays one editor out from grid row `row` on and returns the next free row.
 int build_editor(QWidget* parent, QGridLayout* layout, int row, const Editor& e)
 {
-    *e.heading = new_label(parent, e.heading_name, 14, Qt::AlignCenter);
-    layout->addWidget(*e.heading, row++, 0, 1, 1);
+    e.heading = new_label(parent, 14, Qt::AlignCenter);
+    layout->addWidget(e.heading, row++, 0, 1, 1);
 
     auto* field_row = new QHBoxLayout();
-    *e.position = new_label(parent, e.position_name, 11);
-    field_row->addWidget(*e.position);
-    *e.field = line_edit(parent, e.field_name);
-    field_row->addWidget(*e.field);
+    e.position = new_label(parent, 11);
+    field_row->addWidget(e.position);
+    e.field = line_edit(parent);
+    field_row->addWidget(e.field);
     layout->addLayout(field_row, row++, 0, 1, 1);
 
-    if (e.partners) {
+    if (e.partners.present()) {
         auto* partner_row = new QHBoxLayout();
-        *e.partner_label = new_label(parent, e.partner_label_name);
-        fixed_width(*e.partner_label, 140);
-        partner_row->addWidget(*e.partner_label);
-        *e.partners = list(parent, e.partners_name, MultiSelection);
-        partner_row->addWidget(*e.partners);
+        e.partner_label = new_label(parent);
+        fixed_width(e.partner_label, 140);
+        partner_row->addWidget(e.partner_label);
+        e.partners = list(parent, MultiSelection);
+        partner_row->addWidget(e.partners);
         layout->addLayout(partner_row, row++, 0, 1, 1);
     }
 
     auto* buttons = new QHBoxLayout();
-    *e.add = button(parent, e.add_name);
-    *e.update = button(parent, e.update_name);
-    *e.remove = button(parent, e.remove_name);
-    *e.cancel = button(parent, e.cancel_name);
-    for (QPushButton* b : {*e.add, *e.update, *e.remove, *e.cancel})
+    e.add = button(parent);
+    e.update = button(parent);
+    e.remove = button(parent);
+    e.cancel = button(parent);
+    for (QPushButton* b : {e.add, e.update, e.remove, e.cancel})
         buttons->addWidget(b);
-    for (QPushButton* b : {*e.update, *e.remove, *e.cancel})
+    for (QPushButton* b : {e.update, e.remove, e.cancel})
         b->setEnabled(false);
     layout->addLayout(buttons, row++, 0, 1, 1);
 
-    *e.list = list(parent, e.list_name, WordWrap);
-    (*e.list)->setMinimumHeight(150);
-    layout->addWidget(*e.list, row++, 0, 1, 1);
+    e.list = list(parent, WordWrap);
+    e.list->setMinimumHeight(150);
+    layout->addWidget(e.list, row++, 0, 1, 1);
     return row;
 }
 
@@ -76,120 +66,58 @@ int build_editor(QWidget* parent, QGridLayout* layout, int row, const Editor& e)
 
 void Ui_MainWindow::setup_purpose_page()
 {
-    tab_11 = new QWidget();
-    tab_11->setObjectName(QStringLiteral("tab_11"));
-    scrollArea = page_scroll_area(tab_11, "scrollArea", "scrollAreaWidgetContents",
-                                  &scrollAreaWidgetContents);
+    NAMED(tab_11) = new QWidget();
+    page_scroll_area(tab_11, NAMED(scrollArea), NAMED(scrollAreaWidgetContents));
     scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QWidget* c = scrollAreaWidgetContents;
     auto* layout = grid(c, "gridLayout_purpose");
 
     int row = 0;
     row = build_editor(c, layout, row,
-                       {&label,
-                        "label",
-                        &label_saf_goal_position,
-                        "label_saf_goal_position",
-                        &lineedit_saf_goal,
-                        "lineedit_saf_goal",
-                        nullptr,
-                        nullptr,
-                        nullptr,
-                        nullptr,
-                        &button_saf_new_goal,
-                        "button_saf_new_goal",
-                        &button_saf_update_goal,
-                        "button_saf_update_goal",
-                        &button_saf_delete_goal,
-                        "button_saf_delete_goal",
-                        &button_saf_cancel_goal,
-                        "button_saf_cancel_goal",
-                        &list_saf_goals,
-                        "list_saf_goals"});
+                       {NAMED(label),
+                        NAMED(label_saf_goal_position),
+                        NAMED(lineedit_saf_goal),
+                        {},
+                        {},
+                        NAMED(button_saf_new_goal),
+                        NAMED(button_saf_update_goal),
+                        NAMED(button_saf_delete_goal),
+                        NAMED(button_saf_cancel_goal),
+                        NAMED(list_saf_goals)});
     row = build_editor(c, layout, row,
-                       {&label_2,
-                        "label_2",
-                        &label_saf_assumption_position,
-                        "label_saf_assumption_position",
-                        &lineedit_saf_assumption,
-                        "lineedit_saf_assumption",
-                        nullptr,
-                        nullptr,
-                        nullptr,
-                        nullptr,
-                        &button_saf_new_assumption,
-                        "button_saf_new_assumption",
-                        &button_saf_update_assumption,
-                        "button_saf_update_assumption",
-                        &button_saf_delete_assumption,
-                        "button_saf_delete_assumption",
-                        &button_saf_cancel_assumption,
-                        "button_saf_cancel_assumption",
-                        &list_saf_assumptions,
-                        "list_saf_assumptions"});
+                       {NAMED(label_2),
+                        NAMED(label_saf_assumption_position),
+                        NAMED(lineedit_saf_assumption),
+                        {},
+                        {},
+                        NAMED(button_saf_new_assumption),
+                        NAMED(button_saf_update_assumption),
+                        NAMED(button_saf_delete_assumption),
+                        NAMED(button_saf_cancel_assumption),
+                        NAMED(list_saf_assumptions)});
     row = build_editor(c, layout, row,
-                       {&label_3,
-                        "label_3",
-                        &label_saf_loss_position,
-                        "label_saf_loss_position",
-                        &lineedit_saf_loss,
-                        "lineedit_saf_loss",
-                        nullptr,
-                        nullptr,
-                        nullptr,
-                        nullptr,
-                        &button_saf_new_loss,
-                        "button_saf_new_loss",
-                        &button_saf_update_loss,
-                        "button_saf_update_loss",
-                        &button_saf_delete_loss,
-                        "button_saf_delete_loss",
-                        &button_saf_cancel_loss,
-                        "button_saf_cancel_loss",
-                        &list_saf_losses,
-                        "list_saf_losses"});
-    row = build_editor(c, layout, row,
-                       {&label_4,
-                        "label_4",
-                        &label_saf_hazard_position,
-                        "label_saf_hazard_position",
-                        &lineedit_saf_hazard,
-                        "lineedit_saf_hazard",
-                        &label_6,
-                        "label_6",
-                        &list_hazards_losses,
-                        "list_hazards_losses",
-                        &button_saf_new_hazard,
-                        "button_saf_new_hazard",
-                        &button_saf_update_hazard,
-                        "button_saf_update_hazard",
-                        &button_saf_delete_hazard,
-                        "button_saf_delete_hazard",
-                        &button_saf_cancel_hazard,
-                        "button_saf_cancel_hazard",
-                        &list_saf_hazards,
-                        "list_saf_hazards"});
+                       {NAMED(label_3),
+                        NAMED(label_saf_loss_position),
+                        NAMED(lineedit_saf_loss),
+                        {},
+                        {},
+                        NAMED(button_saf_new_loss),
+                        NAMED(button_saf_update_loss),
+                        NAMED(button_saf_delete_loss),
+                        NAMED(button_saf_cancel_loss),
+                        NAMED(list_saf_losses)});
+    row =
+        build_editor(c, layout, row,
+                     {NAMED(label_4), NAMED(label_saf_hazard_position), NAMED(lineedit_saf_hazard),
+                      NAMED(label_6), NAMED(list_hazards_losses), NAMED(button_saf_new_hazard),
+                      NAMED(button_saf_update_hazard), NAMED(button_saf_delete_hazard),
+                      NAMED(button_saf_cancel_hazard), NAMED(list_saf_hazards)});
     build_editor(c, layout, row,
-                 {&label_5,
-                  "label_5",
-                  &label_saf_constraint_position,
-                  "label_saf_constraint_position",
-                  &lineedit_saf_constraint,
-                  "lineedit_saf_constraint",
-                  &label_13,
-                  "label_13",
-                  &list_constraints_hazards,
-                  "list_constraints_hazards",
-                  &button_saf_new_constraint,
-                  "button_saf_new_constraint",
-                  &button_saf_update_constraint,
-                  "button_saf_update_constraint",
-                  &button_saf_delete_constraint,
-                  "button_saf_delete_constraint",
-                  &button_saf_cancel_constraint,
-                  "button_saf_cancel_constraint",
-                  &list_saf_constraints,
-                  "list_saf_constraints"});
+                 {NAMED(label_5), NAMED(label_saf_constraint_position),
+                  NAMED(lineedit_saf_constraint), NAMED(label_13), NAMED(list_constraints_hazards),
+                  NAMED(button_saf_new_constraint), NAMED(button_saf_update_constraint),
+                  NAMED(button_saf_delete_constraint), NAMED(button_saf_cancel_constraint),
+                  NAMED(list_saf_constraints)});
 }
 
 void Ui_MainWindow::retranslate_purpose_page()

@@ -10,39 +10,37 @@ using namespace FormParts;
 
 namespace {
 
-QListWidget* info_list(QWidget* parent, const char* name)
+QListWidget* info_list(QWidget* parent)
 {
-    QListWidget* l = list(parent, name, WordWrap, 11);
+    QListWidget* l = list(parent, WordWrap, 11);
     fixed_height(l, 120);
     return l;
 }
 
 // One end (or the link itself) of the board: its name above its radio button.
-QVBoxLayout* board_column(QGroupBox* board, QLabel** name_label, const char* label_name,
-                          QRadioButton** choice, const char* choice_name)
+QVBoxLayout* board_column(QGroupBox* board, Named<QLabel> name_label, Named<QRadioButton> choice)
 {
     auto* column = new QVBoxLayout();
-    *name_label = new_label(board, label_name, 14, Qt::AlignCenter);
-    (*name_label)->setTextFormat(Qt::PlainText);
-    column->addWidget(*name_label);
+    name_label = new_label(board, 14, Qt::AlignCenter);
+    name_label->setTextFormat(Qt::PlainText);
+    column->addWidget(name_label);
     column->addItem(fixed_vertical_gap(13));
     auto* centred = new QHBoxLayout();
     centred->addItem(horizontal_stretch());
-    *choice = new QRadioButton(board);
-    (*choice)->setObjectName(QString::fromLatin1(choice_name));
-    set_points(*choice, 12);
-    centred->addWidget(*choice);
+    choice = new QRadioButton(board);
+    set_points(choice, 12);
+    centred->addWidget(choice);
     centred->addItem(horizontal_stretch());
     column->addLayout(centred);
     return column;
 }
 
-QVBoxLayout* board_arrow(QGroupBox* board, QLabel** arrow, const char* name)
+QVBoxLayout* board_arrow(QGroupBox* board, Named<QLabel> arrow)
 {
     auto* column = new QVBoxLayout();
     column->addItem(vertical_gap_at_least(20));
-    *arrow = new_label(board, name, 13, Qt::AlignCenter);
-    column->addWidget(*arrow);
+    arrow = new_label(board, 13, Qt::AlignCenter);
+    column->addWidget(arrow);
     column->addItem(vertical_gap_at_least(20));
     return column;
 }
@@ -51,74 +49,79 @@ QVBoxLayout* board_arrow(QGroupBox* board, QLabel** arrow, const char* name)
 
 void Ui_MainWindow::setup_stride_page()
 {
-    tab_10 = new QWidget();
-    tab_10->setObjectName(QStringLiteral("tab_10"));
-    scrollArea_9 = page_scroll_area(tab_10, "scrollArea_9", "scrollAreaWidgetContents_11",
-                                    &scrollAreaWidgetContents_11);
+    NAMED(tab_10) = new QWidget();
+    page_scroll_area(tab_10, NAMED(scrollArea_9), NAMED(scrollAreaWidgetContents_11));
     scrollArea_9->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QWidget* c = scrollAreaWidgetContents_11;
     auto* page = grid(c, "gridLayout_stride");
 
-    groupBox_11 = group_box(c, "groupBox_11");
+    NAMED(groupBox_11) = group_box(c);
     {
         QGroupBox* box = groupBox_11;
         auto* layout = new QVBoxLayout(box);
         auto* choice = new QHBoxLayout();
         margins(choice, 0, 10, 0, 0);
-        label_77 = new_label(box, "label_77");
+        NAMED(label_77) = new_label(box);
         fixed_width(label_77, 210);
         choice->addWidget(label_77);
-        combobox_stride_controller = combo(box, "combobox_stride_controller");
+        NAMED(combobox_stride_controller) = combo(box);
         combobox_stride_controller->setMinimumHeight(30);
         combobox_stride_controller->setFocusPolicy(Qt::TabFocus);
         choice->addWidget(combobox_stride_controller, 1);
         layout->addLayout(choice);
 
         layout->addItem(fixed_vertical_gap(20));
-        groupBox_25 = kind_group_box(box, "groupBox_25", "blue", 5);
+        NAMED(groupBox_25) = kind_group_box(box, "blue", 5);
         {
             auto* info = new QVBoxLayout(groupBox_25);
             auto* pair = new QHBoxLayout();
             margins(pair, 0, 10, 0, 0);
             auto* left = new QVBoxLayout();
             margins(left, 0, 0, 6, 0);
-            lbl_stride_act = new_label(groupBox_25, "lbl_stride_act", 11);
+            NAMED(lbl_stride_act) = new_label(groupBox_25, 11);
             left->addWidget(lbl_stride_act);
-            listwidget_stride_act = info_list(groupBox_25, "listwidget_stride_act");
+            NAMED(listwidget_stride_act) = info_list(groupBox_25);
             left->addWidget(listwidget_stride_act);
             pair->addLayout(left);
             auto* right = new QVBoxLayout();
             margins(right, 6, 0, 0, 0);
-            lbl_stride_var = new_label(groupBox_25, "lbl_stride_var", 11);
+            NAMED(lbl_stride_var) = new_label(groupBox_25, 11);
             right->addWidget(lbl_stride_var);
-            listwidget_stride_var = info_list(groupBox_25, "listwidget_stride_var");
+            NAMED(listwidget_stride_var) = info_list(groupBox_25);
             right->addWidget(listwidget_stride_var);
             pair->addLayout(right);
             info->addLayout(pair);
             auto* ucas = new QVBoxLayout();
             margins(ucas, 0, 10, 0, 0);
-            lbl_stride_uca = new_label(groupBox_25, "lbl_stride_uca", 11);
+            NAMED(lbl_stride_uca) = new_label(groupBox_25, 11);
             ucas->addWidget(lbl_stride_uca);
-            listwidget_stride_uca = info_list(groupBox_25, "listwidget_stride_uca");
+            NAMED(listwidget_stride_uca) = info_list(groupBox_25);
             ucas->addWidget(listwidget_stride_uca);
             info->addLayout(ucas);
         }
         layout->addWidget(groupBox_25);
     }
     page->addWidget(groupBox_11, 0, 0, 1, 1);
+    {
+        // Unhinted, this long title draws wider than the style measures it and
+        // loses its last letter. Only the hinting is set; the rest is inherited.
+        QFont hinted;
+        hinted.setHintingPreference(QFont::PreferFullHinting);
+        groupBox_11->setFont(hinted);
+    }
 
-    groupBox_10 = group_box(c, "groupBox_10");
+    NAMED(groupBox_10) = group_box(c);
     {
         QGroupBox* box = groupBox_10;
         auto* layout = new QVBoxLayout(box);
         auto* link = new QHBoxLayout();
         margins(link, 0, 20, 0, 30);
-        label_65 = new_label(box, "label_65");
+        NAMED(label_65) = new_label(box);
         fixed_width(label_65, 210);
         // Wider than 210 px in most fonts: wrap it rather than clip it.
         label_65->setWordWrap(true);
         link->addWidget(label_65);
-        combobox_stride_link = combo(box, "combobox_stride_link");
+        NAMED(combobox_stride_link) = combo(box);
         combobox_stride_link->setMinimumHeight(30);
         combobox_stride_link->setFocusPolicy(Qt::StrongFocus);
         link->addWidget(combobox_stride_link, 1);
@@ -127,73 +130,64 @@ void Ui_MainWindow::setup_stride_page()
         auto* legend = new QHBoxLayout();
         margins(legend, 0, 0, 0, 10);
         legend->addItem(horizontal_stretch());
-        label_stride_bound_trust = new_label(box, "label_stride_bound_trust", 0,
-                                             Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+        NAMED(label_stride_bound_trust) =
+            new_label(box, 0, Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
         legend->addWidget(label_stride_bound_trust);
         layout->addLayout(legend);
 
         // The three radio buttons share the board as parent, so they exclude each other.
-        gbx_stride_link = kind_group_box(box, "gbx_stride_link", "black", 5);
+        NAMED(gbx_stride_link) = kind_group_box(box, "black", 5);
         {
             auto* board = new QHBoxLayout(gbx_stride_link);
             margins(board, 9, 10, 9, 10);
-            board->addLayout(board_column(gbx_stride_link, &label_stride_src_name,
-                                          "label_stride_src_name", &radiobutton_stride_src,
-                                          "radiobutton_stride_src"));
-            board->addLayout(
-                board_arrow(gbx_stride_link, &label_stride_src_type_2, "label_stride_src_type_2"));
-            board->addLayout(board_column(gbx_stride_link, &label_stride_link_name,
-                                          "label_stride_link_name", &radiobutton_stride_link,
-                                          "radiobutton_stride_link"));
-            board->addLayout(
-                board_arrow(gbx_stride_link, &label_stride_src_type_3, "label_stride_src_type_3"));
-            board->addLayout(board_column(gbx_stride_link, &label_stride_dst_name,
-                                          "label_stride_dst_name", &radiobutton_stride_dst,
-                                          "radiobutton_stride_dst"));
+            board->addLayout(board_column(gbx_stride_link, NAMED(label_stride_src_name),
+                                          NAMED(radiobutton_stride_src)));
+            board->addLayout(board_arrow(gbx_stride_link, NAMED(label_stride_src_type_2)));
+            board->addLayout(board_column(gbx_stride_link, NAMED(label_stride_link_name),
+                                          NAMED(radiobutton_stride_link)));
+            board->addLayout(board_arrow(gbx_stride_link, NAMED(label_stride_src_type_3)));
+            board->addLayout(board_column(gbx_stride_link, NAMED(label_stride_dst_name),
+                                          NAMED(radiobutton_stride_dst)));
         }
         layout->addWidget(gbx_stride_link);
 
         auto* analysis = new QHBoxLayout();
         margins(analysis, 0, 30, 0, 10);
-        groupBox_24 = kind_group_box(box, "groupBox_24", "black", 5);
+        NAMED(groupBox_24) = kind_group_box(box, "black", 5);
         groupBox_24->setMaximumWidth(250);
         {
             auto* threats = new QVBoxLayout(groupBox_24);
-            label_66 = new_label(groupBox_24, "label_66", 11);
+            NAMED(label_66) = new_label(groupBox_24, 11);
             threats->addWidget(label_66);
-            listwidget_stride_threats =
-                list(groupBox_24, "listwidget_stride_threats", WordWrap, 11);
+            NAMED(listwidget_stride_threats) = list(groupBox_24, WordWrap, 11);
             listwidget_stride_threats->setMinimumHeight(145);
             listwidget_stride_threats->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             threats->addWidget(listwidget_stride_threats);
         }
         analysis->addWidget(groupBox_24);
         analysis->addItem(horizontal_gap(20));
-        groupBox_26 = kind_group_box(box, "groupBox_26", "black", 5);
+        NAMED(groupBox_26) = kind_group_box(box, "black", 5);
         {
             auto* details = grid(groupBox_26, "gridLayout_stride_recommendation");
-            auto add_row = [&](int row, QLabel** caption, const char* caption_name, QLabel** value,
-                               const char* value_name) {
-                *caption = new_label(groupBox_26, caption_name);
-                (*caption)->setFont(points(11, true));
-                fixed_width(*caption, 140);
-                details->addWidget(*caption, row, 0, 1, 1);
-                *value = new_label(groupBox_26, value_name, 11);
-                (*value)->setWordWrap(true);
-                (*value)->setTextFormat(Qt::PlainText);
-                details->addWidget(*value, row, 1, 1, 1);
+            auto add_row = [&](int row, Named<QLabel> caption, Named<QLabel> value) {
+                caption = new_label(groupBox_26);
+                caption->setFont(points(11, true));
+                fixed_width(caption, 140);
+                details->addWidget(caption, row, 0, 1, 1);
+                value = new_label(groupBox_26, 11);
+                value->setWordWrap(true);
+                value->setTextFormat(Qt::PlainText);
+                details->addWidget(value, row, 1, 1, 1);
             };
-            add_row(0, &label_71, "label_71", &label_stride_element, "label_stride_element");
+            add_row(0, NAMED(label_71), NAMED(label_stride_element));
             label_stride_element->setMinimumWidth(200);
-            add_row(1, &label_74, "label_74", &label_stride_threat, "label_stride_threat");
-            add_row(2, &label_81, "label_81", &label_stride_description,
-                    "label_stride_description");
-            add_row(3, &label_82, "label_82", &label_stride_justification,
-                    "label_stride_justification");
-            add_row(4, &label_88, "label_88", &label_stride_mechanism, "label_stride_mechanism");
+            add_row(1, NAMED(label_74), NAMED(label_stride_threat));
+            add_row(2, NAMED(label_81), NAMED(label_stride_description));
+            add_row(3, NAMED(label_82), NAMED(label_stride_justification));
+            add_row(4, NAMED(label_88), NAMED(label_stride_mechanism));
             auto* create = new QHBoxLayout();
             create->addItem(horizontal_stretch());
-            button_stride_add = button(groupBox_26, "button_stride_add", 16);
+            NAMED(button_stride_add) = button(groupBox_26, 16);
             button_stride_add->setMinimumSize(300, 40);
             button_stride_add->setMaximumWidth(300);
             create->addWidget(button_stride_add);
@@ -204,23 +198,22 @@ void Ui_MainWindow::setup_stride_page()
     }
     page->addWidget(groupBox_10, 1, 0, 1, 1);
 
-    groupBox_23 = group_box(c, "groupBox_23");
+    NAMED(groupBox_23) = group_box(c);
     groupBox_23->setMinimumHeight(530);
     {
         QGroupBox* box = groupBox_23;
         auto* layout = new QVBoxLayout(box);
-        label_72 = new_label(box, "label_72", 20, Qt::AlignCenter);
+        NAMED(label_72) = new_label(box, 20, Qt::AlignCenter);
         fixed_height(label_72, 50);
         layout->addWidget(label_72);
         auto* count = new QHBoxLayout();
-        lbl_stride_recommendations = new_label(box, "lbl_stride_recommendations");
+        NAMED(lbl_stride_recommendations) = new_label(box);
         count->addWidget(lbl_stride_recommendations);
         count->addItem(horizontal_stretch());
-        label_78 =
-            new_label(box, "label_78", 0, Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+        NAMED(label_78) = new_label(box, 0, Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
         count->addWidget(label_78);
         layout->addLayout(count);
-        listwidget_stride_requirements = list(box, "listwidget_stride_requirements", WordWrap);
+        NAMED(listwidget_stride_requirements) = list(box, WordWrap);
         listwidget_stride_requirements->setMinimumHeight(400);
         listwidget_stride_requirements->setMaximumHeight(450);
         layout->addWidget(listwidget_stride_requirements);
@@ -230,26 +223,23 @@ void Ui_MainWindow::setup_stride_page()
 
 void Ui_MainWindow::setup_stride_report_page()
 {
-    tab_13 = new QWidget();
-    tab_13->setObjectName(QStringLiteral("tab_13"));
+    NAMED(tab_13) = new QWidget();
     auto* layout = grid(tab_13, "gridLayout_stride_report");
 
     // The report replaces the content widget on every visit.
-    scrollArea_stride_report = new QScrollArea(tab_13);
-    scrollArea_stride_report->setObjectName(QStringLiteral("scrollArea_stride_report"));
+    NAMED(scrollArea_stride_report) = new QScrollArea(tab_13);
     scrollArea_stride_report->setStyleSheet(transparent_scroll_sheet("white", 1));
     scrollArea_stride_report->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea_stride_report->setWidgetResizable(true);
     scrollArea_stride_report->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignTop);
-    scrollAreaWidgetContents_14 = new QWidget();
-    scrollAreaWidgetContents_14->setObjectName(QStringLiteral("scrollAreaWidgetContents_14"));
+    NAMED(scrollAreaWidgetContents_14) = new QWidget();
     grid(scrollAreaWidgetContents_14, "gridLayout_stride_report_contents");
     scrollArea_stride_report->setWidget(scrollAreaWidgetContents_14);
     layout->addWidget(scrollArea_stride_report, 0, 0, 1, 1);
 
     auto* buttons = new QHBoxLayout();
     buttons->addItem(horizontal_stretch());
-    button_stride_report_pdf = button(tab_13, "button_stride_report_pdf");
+    NAMED(button_stride_report_pdf) = button(tab_13);
     fixed_width(button_stride_report_pdf, 150);
     buttons->addWidget(button_stride_report_pdf);
     layout->addLayout(buttons, 1, 0, 1, 1);

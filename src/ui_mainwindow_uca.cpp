@@ -13,36 +13,27 @@ using namespace FormParts;
 
 namespace {
 
-QHBoxLayout* choice_row(QWidget* parent, QLabel** caption, const char* caption_name,
-                        QComboBox** choice, const char* choice_name)
+QHBoxLayout* choice_row(QWidget* parent, Named<QLabel> caption, Named<QComboBox> choice)
 {
     auto* row = new QHBoxLayout();
-    *caption = new_label(parent, caption_name, 11);
-    (*caption)->setMaximumWidth(110);
-    row->addWidget(*caption);
-    *choice = combo(parent, choice_name, 11);
-    (*choice)->setFocusPolicy(Qt::StrongFocus);
-    row->addWidget(*choice);
+    caption = new_label(parent, 11);
+    caption->setMaximumWidth(110);
+    row->addWidget(caption);
+    choice = combo(parent, 11);
+    choice->setFocusPolicy(Qt::StrongFocus);
+    row->addWidget(choice);
     return row;
 }
 
 struct UcaColumn {
-    QLabel** heading;
-    const char* heading_name;
-    QListWidget** list;
-    const char* list_name;
-    QLabel** caption;
-    const char* caption_name;
-    QScrollArea** area;
-    const char* area_name;
-    QWidget** area_contents;
-    const char* area_contents_name;
-    QLabel** description;
-    const char* description_name;
-    QPushButton** change;
-    const char* change_name;
-    QPushButton** remove;
-    const char* remove_name;
+    Named<QLabel> heading;
+    Named<QListWidget> list;
+    Named<QLabel> caption;
+    Named<QScrollArea> area;
+    Named<QWidget> area_contents;
+    Named<QLabel> description;
+    Named<QPushButton> change;
+    Named<QPushButton> remove;
 };
 
 QVBoxLayout* build_uca_column(QWidget* parent, const UcaColumn& c)
@@ -51,62 +42,58 @@ QVBoxLayout* build_uca_column(QWidget* parent, const UcaColumn& c)
 
     auto* heading = new QHBoxLayout();
     heading->addItem(horizontal_stretch());
-    *c.heading = new_label(parent, c.heading_name, 11);
-    heading->addWidget(*c.heading);
+    c.heading = new_label(parent, 11);
+    heading->addWidget(c.heading);
     heading->addItem(horizontal_stretch());
     column->addLayout(heading);
 
-    *c.list = list(parent, c.list_name, WordWrap);
-    (*c.list)->setMinimumHeight(200);
-    column->addWidget(*c.list);
+    c.list = list(parent, WordWrap);
+    c.list->setMinimumHeight(200);
+    column->addWidget(c.list);
 
-    *c.caption = new_label(parent, c.caption_name);
-    column->addWidget(*c.caption);
+    c.caption = new_label(parent);
+    column->addWidget(c.caption);
 
-    *c.area = new QScrollArea(parent);
-    (*c.area)->setObjectName(QString::fromLatin1(c.area_name));
-    fixed_height(*c.area, 80);
-    (*c.area)->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    (*c.area)->setWidgetResizable(true);
-    *c.area_contents = new QWidget();
-    (*c.area_contents)->setObjectName(QString::fromLatin1(c.area_contents_name));
-    auto* inside = new QVBoxLayout(*c.area_contents);
-    *c.description = new_label(*c.area_contents, c.description_name, 0,
-                               Qt::AlignLeading | Qt::AlignLeft | Qt::AlignTop);
-    (*c.description)->setWordWrap(true);
-    (*c.description)->setTextFormat(Qt::PlainText);
-    inside->addWidget(*c.description);
-    (*c.area)->setWidget(*c.area_contents);
-    column->addWidget(*c.area);
+    c.area = new QScrollArea(parent);
+    fixed_height(c.area, 80);
+    c.area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.area->setWidgetResizable(true);
+    c.area_contents = new QWidget();
+    auto* inside = new QVBoxLayout(c.area_contents);
+    c.description = new_label(c.area_contents, 0, Qt::AlignLeading | Qt::AlignLeft | Qt::AlignTop);
+    c.description->setWordWrap(true);
+    c.description->setTextFormat(Qt::PlainText);
+    inside->addWidget(c.description);
+    c.area->setWidget(c.area_contents);
+    column->addWidget(c.area);
 
     auto* buttons = new QHBoxLayout();
     buttons->addItem(horizontal_stretch());
-    *c.change = button(parent, c.change_name);
-    fixed_width(*c.change, 140);
-    (*c.change)->setMaximumHeight(100);
-    buttons->addWidget(*c.change);
+    c.change = button(parent);
+    fixed_width(c.change, 140);
+    c.change->setMaximumHeight(100);
+    buttons->addWidget(c.change);
     buttons->addItem(fixed_horizontal_gap(18));
-    *c.remove = button(parent, c.remove_name);
-    fixed_width(*c.remove, 120);
-    (*c.remove)->setMaximumHeight(100);
-    buttons->addWidget(*c.remove);
+    c.remove = button(parent);
+    fixed_width(c.remove, 120);
+    c.remove->setMaximumHeight(100);
+    buttons->addWidget(c.remove);
     column->addLayout(buttons);
     return column;
 }
 
 // A 30 x 30 colour box of the legend, optionally with its letters inside.
-QGroupBox* swatch(QWidget* parent, const char* name, const char* background, QLabel** letters,
-                  const char* letters_name)
+QGroupBox* swatch(QWidget* parent, const char* background, Named<QLabel> letters)
 {
-    auto* box = group_box(parent, name);
+    auto* box = group_box(parent);
     fixed_size(box, 30, 30);
     box->setStyleSheet(
         QStringLiteral("QGroupBox {\n    background-color: %1;\n}").arg(QLatin1String(background)));
-    if (letters) {
+    if (letters.present()) {
         auto* inside = new QHBoxLayout(box);
         margins(inside, 3, 0, 0, 0);
-        *letters = new_label(box, letters_name, 11);
-        inside->addWidget(*letters);
+        letters = new_label(box, 11);
+        inside->addWidget(letters);
     }
     return box;
 }
@@ -115,36 +102,28 @@ QGroupBox* swatch(QWidget* parent, const char* name, const char* background, QLa
 
 void Ui_MainWindow::setup_uca_page()
 {
-    tab_6 = new QWidget();
-    tab_6->setObjectName(QStringLiteral("tab_6"));
-    scrollArea_3 = page_scroll_area(tab_6, "scrollArea_3", "scrollAreaWidgetContents_2",
-                                    &scrollAreaWidgetContents_2);
+    NAMED(tab_6) = new QWidget();
+    page_scroll_area(tab_6, NAMED(scrollArea_3), NAMED(scrollAreaWidgetContents_2));
     QWidget* c = scrollAreaWidgetContents_2;
     auto* page = grid(c, "gridLayout_uca");
 
-    page->addLayout(
-        choice_row(c, &label_7, "label_7", &combobox_third_controller, "combobox_third_controller"),
-        0, 0, 1, 1);
-    page->addLayout(choice_row(c, &label_8, "label_8", &combobox_third_control_action,
-                               "combobox_third_control_action"),
-                    1, 0, 1, 1);
-    label_11 = new_label(c, "label_11", 11);
+    page->addLayout(choice_row(c, NAMED(label_7), NAMED(combobox_third_controller)), 0, 0, 1, 1);
+    page->addLayout(choice_row(c, NAMED(label_8), NAMED(combobox_third_control_action)), 1, 0, 1,
+                    1);
+    NAMED(label_11) = new_label(c, 11);
     page->addWidget(label_11, 2, 0, 1, 1);
 
     // The rule editor is built into this area at run time.
-    widget = new QWidget(c);
-    widget->setObjectName(QStringLiteral("widget"));
+    NAMED(widget) = new QWidget(c);
     widget->setMinimumHeight(170);
     {
         auto* holder = grid(widget, "gridLayout_rule_editor");
-        scrollArea_4 = new QScrollArea(widget);
-        scrollArea_4->setObjectName(QStringLiteral("scrollArea_4"));
+        NAMED(scrollArea_4) = new QScrollArea(widget);
         scrollArea_4->setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed));
         scrollArea_4->setMinimumHeight(150);
         set_points(scrollArea_4, 11);
         scrollArea_4->setWidgetResizable(true);
-        scrollAreaWidgetContents_4 = new QWidget();
-        scrollAreaWidgetContents_4->setObjectName(QStringLiteral("scrollAreaWidgetContents_4"));
+        NAMED(scrollAreaWidgetContents_4) = new QWidget();
         scrollArea_4->setWidget(scrollAreaWidgetContents_4);
         holder->addWidget(scrollArea_4, 0, 0, 1, 1);
     }
@@ -152,7 +131,7 @@ void Ui_MainWindow::setup_uca_page()
 
     {
         auto* row = new QHBoxLayout();
-        button_third_save_uca = button(c, "button_third_save_uca", 11);
+        NAMED(button_third_save_uca) = button(c, 11);
         fixed_width(button_third_save_uca, 150);
         button_third_save_uca->setMaximumHeight(100);
         row->addWidget(button_third_save_uca);
@@ -163,75 +142,61 @@ void Ui_MainWindow::setup_uca_page()
     {
         auto* lists = new QGridLayout();
         lists->addLayout(
-            build_uca_column(c, {&label_9, "label_9", &listwidget_third_uca_rule,
-                                 "listwidget_third_uca_rule", &label_17, "label_17", &scrollArea_5,
-                                 "scrollArea_5", &scrollAreaWidgetContents_6,
-                                 "scrollAreaWidgetContents_6", &label_third_description_rule,
-                                 "label_third_description_rule", &button_third_description_uca_rule,
-                                 "button_third_description_uca_rule", &button_third_delete_uca_rule,
-                                 "button_third_delete_uca_rule"}),
+            build_uca_column(c, {NAMED(label_9), NAMED(listwidget_third_uca_rule), NAMED(label_17),
+                                 NAMED(scrollArea_5), NAMED(scrollAreaWidgetContents_6),
+                                 NAMED(label_third_description_rule),
+                                 NAMED(button_third_description_uca_rule),
+                                 NAMED(button_third_delete_uca_rule)}),
             0, 0, 1, 1);
         lists->addLayout(
-            build_uca_column(c, {&label_44, "label_44", &listwidget_third_uca_cell,
-                                 "listwidget_third_uca_cell", &label_20, "label_20", &scrollArea_6,
-                                 "scrollArea_6", &scrollAreaWidgetContents_7,
-                                 "scrollAreaWidgetContents_7", &label_third_description_cell,
-                                 "label_third_description_cell", &button_third_description_uca_cell,
-                                 "button_third_description_uca_cell", &button_third_delete_uca_cell,
-                                 "button_third_delete_uca_cell"}),
+            build_uca_column(c, {NAMED(label_44), NAMED(listwidget_third_uca_cell), NAMED(label_20),
+                                 NAMED(scrollArea_6), NAMED(scrollAreaWidgetContents_7),
+                                 NAMED(label_third_description_cell),
+                                 NAMED(button_third_description_uca_cell),
+                                 NAMED(button_third_delete_uca_cell)}),
             0, 1, 1, 1);
 
-        scrollarea_third_warnings = new QScrollArea(c);
-        scrollarea_third_warnings->setObjectName(QStringLiteral("scrollarea_third_warnings"));
+        NAMED(scrollarea_third_warnings) = new QScrollArea(c);
         set_points(scrollarea_third_warnings, 11);
         scrollarea_third_warnings->setStyleSheet(transparent_scroll_sheet("white", 0));
         scrollarea_third_warnings->setWidgetResizable(true);
-        scrollAreaWidgetContents_5 = new QWidget();
-        scrollAreaWidgetContents_5->setObjectName(QStringLiteral("scrollAreaWidgetContents_5"));
+        NAMED(scrollAreaWidgetContents_5) = new QWidget();
         scrollarea_third_warnings->setWidget(scrollAreaWidgetContents_5);
         lists->addWidget(scrollarea_third_warnings, 1, 0, 1, 1);
 
         lists->addLayout(
-            build_uca_column(c, {&label_54, "label_54", &listwidget_third_uca_safe,
-                                 "listwidget_third_uca_safe", &label_39, "label_39", &scrollArea_7,
-                                 "scrollArea_7", &scrollAreaWidgetContents_8,
-                                 "scrollAreaWidgetContents_8", &label_third_description_safe,
-                                 "label_third_description_safe", &button_third_description_uca_safe,
-                                 "button_third_description_uca_safe", &button_third_delete_uca_safe,
-                                 "button_third_delete_uca_safe"}),
+            build_uca_column(c, {NAMED(label_54), NAMED(listwidget_third_uca_safe), NAMED(label_39),
+                                 NAMED(scrollArea_7), NAMED(scrollAreaWidgetContents_8),
+                                 NAMED(label_third_description_safe),
+                                 NAMED(button_third_description_uca_safe),
+                                 NAMED(button_third_delete_uca_safe)}),
             1, 1, 1, 1);
         page->addLayout(lists, 5, 0, 1, 1);
     }
 
-    label_10 = new_label(c, "label_10", 11);
+    NAMED(label_10) = new_label(c, 11);
     page->addWidget(label_10, 6, 0, 1, 1);
 
     // Legend of the context-table marks.
-    groupBox_9 = group_box(c, "groupBox_9");
+    NAMED(groupBox_9) = group_box(c);
     groupBox_9->setStyleSheet(QString());
     {
         auto* row = new QHBoxLayout(groupBox_9);
-        auto add = [&](QGroupBox* box, QLabel** meaning, const char* meaning_name) {
+        auto add = [&](QGroupBox* box, Named<QLabel> meaning) {
             row->addWidget(box);
-            *meaning = new_label(groupBox_9, meaning_name, 11);
-            row->addWidget(*meaning);
+            meaning = new_label(groupBox_9, 11);
+            row->addWidget(meaning);
         };
-        add(groupBox_7 = swatch(groupBox_9, "groupBox_7", "rgb(239, 198, 198)", nullptr, nullptr),
-            &label_38, "label_38");
-        add(groupBox_12 = swatch(groupBox_9, "groupBox_12", "white", nullptr, nullptr), &label_50,
-            "label_50");
-        add(groupBox_13 = swatch(groupBox_9, "groupBox_13", "white", &label_53, "label_53"),
-            &label_40, "label_40");
-        add(groupBox_14 = swatch(groupBox_9, "groupBox_14", "white", &label_52, "label_52"),
-            &label_48, "label_48");
-        add(groupBox_15 = swatch(groupBox_9, "groupBox_15", "white", &label_49, "label_49"),
-            &label_51, "label_51");
+        add(NAMED(groupBox_7) = swatch(groupBox_9, "rgb(239, 198, 198)", {}), NAMED(label_38));
+        add(NAMED(groupBox_12) = swatch(groupBox_9, "white", {}), NAMED(label_50));
+        add(NAMED(groupBox_13) = swatch(groupBox_9, "white", NAMED(label_53)), NAMED(label_40));
+        add(NAMED(groupBox_14) = swatch(groupBox_9, "white", NAMED(label_52)), NAMED(label_48));
+        add(NAMED(groupBox_15) = swatch(groupBox_9, "white", NAMED(label_49)), NAMED(label_51));
         row->addItem(horizontal_stretch());
     }
     page->addWidget(groupBox_9, 7, 0, 1, 1);
 
-    tablewidget_third_context = new QTableWidget(c);
-    tablewidget_third_context->setObjectName(QStringLiteral("tablewidget_third_context"));
+    NAMED(tablewidget_third_context) = new QTableWidget(c);
     tablewidget_third_context->setMinimumHeight(500);
     tablewidget_third_context->setAlternatingRowColors(true);
     page->addWidget(tablewidget_third_context, 8, 0, 1, 1);

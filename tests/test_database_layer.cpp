@@ -1,12 +1,22 @@
-// The database layer: bound values, typed reads, and scopes that join into one
-// transaction.
+// The database layer: bound values, typed reads, scopes that join into one
+// transaction, and the connection kept between table functions.
 #include "Database/DB.h"
+#include "support/QtPrint.h"
 #include "support/RawDb.h"
+#include "support/Rows.h"
 #include "support/Workdir.h"
 
 #include <QFile>
 
+#include <SQLiteCpp/Database.h>
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+
+#include <unistd.h>
 
 namespace {
 
@@ -20,70 +30,83 @@ struct LayerTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(LayerTest, NullStaysApartFromZeroAndEmptyText)
-{
-    struct Case {
-        const char* name;
-        DB::Param param;
-        const char* type;
-        const char* stored;
-    };
-    const Case cases[] = {
-        {"nullptr", nullptr, "null", "<null>"},
-        {"empty optional int", std::optional<int>(), "null", "<null>"},
-        {"empty optional text", std::optional<QString>(), "null", "<null>"},
-        {"zero", 0, "integer", "0"},
-        {"optional zero", std::optional<int>(0), "integer", "0"},
-        {"empty QString", QString(), "text", ""},
-        {"empty literal", "", "text", ""},
-        {"optional empty text", std::optional<QString>(QString("")), "text", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        int id = 0;
-        {
-            DB::Scope scope;
-            id = scope.insert("INSERT INTO t (v) VALUES (?)", {c.param});
-            scope.commit();
-        }
-        EXPECT_EQ(
-            RawDb::rows(
-                QString("SELECT typeof(v), ifnull(v, '<null>') FROM t WHERE id = %1").arg(id)),
-            QStringList(QString("%1|%2").arg(c.type, c.stored)));
+struct NullCase {
+    const char* name;
+    DB::Param param;
+    const char* type;
+    const char* stored;
+};
 
+const NullCase kNullCases[] = {
+    {"Nullptr", nullptr, "null", "<null>"},
+    {"EmptyOptionalInt", std::optional<int>(), "null", "<null>"},
+    {"EmptyOptionalText", std::optional<QString>(), "null", "<null>"},
+    {"Zero", 0, "integer", "0"},
+    {"OptionalZero", std::optional<int>(0), "integer", "0"},
+    {"EmptyQString", QString(), "text", ""},
+    {"EmptyLiteral", "", "text", ""},
+    {"OptionalEmptyText", std::optional<QString>(QString("")), "text", ""},
+};
+
+class LayerNull : public LayerTest, public ::testing::WithParamInterface<NullCase> {};
+
+TEST_P(LayerNull, StaysApartFromZeroAndEmptyText)
+{
+    const NullCase& c = GetParam();
+    int id = 0;
+    {
         DB::Scope scope;
-        scope.select("SELECT v FROM t WHERE id = ?", {id}, [&](const DB::Row& row) {
-            EXPECT_EQ(row.is_null(0), QString(c.type) == "null");
-            EXPECT_EQ(row.opt_text(0).has_value(), QString(c.type) != "null");
-            EXPECT_EQ(row.text(0), QString(c.stored == QString("<null>") ? "" : c.stored));
-        });
+        id = scope.insert("INSERT INTO t (v) VALUES (?)", {c.param});
+        scope.commit();
     }
+    EXPECT_EQ(
+        RawDb::rows(QString("SELECT typeof(v), ifnull(v, '<null>') FROM t WHERE id = %1").arg(id)),
+        QStringList(QString("%1|%2").arg(c.type, c.stored)));
+
+    DB::Scope scope;
+    scope.select("SELECT v FROM t WHERE id = ?", {id}, [&](const DB::Row& row) {
+        EXPECT_EQ(row.is_null(0), QString(c.type) == "null");
+        EXPECT_EQ(row.opt_text(0).has_value(), QString(c.type) != "null");
+        EXPECT_EQ(row.text(0), QString(c.stored == QString("<null>") ? "" : c.stored));
+    });
 }
 
-TEST_F(LayerTest, TextRoundTripsUnchanged)
+INSTANTIATE_TEST_SUITE_P(Binds, LayerNull, ::testing::ValuesIn(kNullCases), ByName());
+
+struct TextCase {
+    const char* name;
+    QString text;
+};
+
+const TextCase kTextCases[] = {
+    {"SqlInjection", QStringLiteral("'); DROP TABLE t; --")},
+    {"OtherScripts", QString::fromUtf8("Ωμέγα — 安全 — ضبط")},
+    {"TenThousandCharacters", QString(10000, QChar(0x4E2D))},
+    {"ControlsAndQuotes", QStringLiteral("tab\there\nnew line \"quoted\"")},
+    {"LeadingByteOrderMark",
+     QString(QChar(0xFEFF)) + QStringLiteral("starts with a byte-order mark")},
+};
+
+class LayerText : public LayerTest, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(LayerText, RoundTripsUnchanged)
 {
-    const QString texts[] = {
-        QStringLiteral("'); DROP TABLE t; --"),
-        QString::fromUtf8("Ωμέγα — 安全 — ضبط"),
-        QString(10000, QChar(0x4E2D)),
-        QStringLiteral("tab\there\nnew line \"quoted\""),
-        QString(QChar(0xFEFF)) + QStringLiteral("starts with a byte-order mark"),
-    };
-    for (const QString& text : texts) {
-        int id = 0;
-        {
-            DB::Scope scope;
-            id = scope.insert("INSERT INTO t (v) VALUES (?)", {text});
-            scope.commit();
-        }
-        QString read;
+    const QString& text = GetParam().text;
+    int id = 0;
+    {
         DB::Scope scope;
-        scope.select("SELECT v FROM t WHERE id = ?", {id},
-                     [&](const DB::Row& row) { read = row.text(0); });
-        EXPECT_EQ(read, text);
+        id = scope.insert("INSERT INTO t (v) VALUES (?)", {text});
+        scope.commit();
     }
-    EXPECT_EQ(RawDb::value("SELECT count(*) FROM t"), "5");
+    QString read;
+    DB::Scope scope;
+    scope.select("SELECT v FROM t WHERE id = ?", {id},
+                 [&](const DB::Row& row) { read = row.text(0); });
+    EXPECT_EQ(read, text);
+    EXPECT_EQ(RawDb::value("SELECT count(*) FROM t"), "1");
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, LayerText, ::testing::ValuesIn(kTextCases), ByName());
 
 TEST_F(LayerTest, NestedScopesShareOneTransaction)
 {
@@ -175,4 +198,191 @@ TEST(DatabaseLayer, GarbageFileIsAnErrorAtTheFirstStatement)
         EXPECT_STREQ(e.what(), "file is not a database");
     }
     EXPECT_FALSE(DB::Scope::is_open());
+}
+
+// ---------------------------------------------------------------------------
+// The connection kept between table functions
+
+namespace {
+
+// Every value of t, in row order, read through the layer.
+QStringList values_of_t()
+{
+    DB::Scope scope;
+    QStringList values;
+    scope.select("SELECT v FROM t ORDER BY id", {},
+                 [&](const DB::Row& row) { values << row.text(0); });
+    return values;
+}
+
+QString values_or_error()
+{
+    try {
+        return values_of_t().join(',');
+    } catch (const DB::Error& e) {
+        return QString::fromUtf8(e.what());
+    }
+}
+
+void write_value(const QString& v)
+{
+    DB::Scope scope;
+    scope.exec("INSERT INTO t (v) VALUES (?)", {v});
+    scope.commit();
+}
+
+}  // namespace
+
+// Whatever happens to the file between two calls, the second one sees the file
+// that the working folder names now, as a connection opened for it would.
+TEST_F(LayerTest, KeptConnectionFollowsTheFileThePathNamesNow)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        QString expected;
+    };
+    const QString file = "Database/Ontology_DB.db";
+    const Case cases[] = {
+        {"rows written by another connection",
+         [] { RawDb::exec("INSERT INTO t (v) VALUES ('more')"); }, "kept,more"},
+        {"file replaced by another database",
+         [&] {
+             RawDb::exec("CREATE TABLE t (id INTEGER PRIMARY KEY, v); "
+                         "INSERT INTO t (v) VALUES ('replacement')",
+                         "Database/other.db");
+             ASSERT_EQ(::rename("Database/other.db", file.toLocal8Bit().constData()), 0);
+         },
+         "replacement"},
+        {"file removed", [&] { ASSERT_TRUE(QFile::remove(file)); }, "no such table: t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Workdir dir;
+        RawDb::exec("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, v); "
+                    "INSERT INTO t (v) VALUES ('kept')");
+        ASSERT_EQ(values_or_error(), "kept");
+        c.change();
+        EXPECT_EQ(values_or_error(), c.expected);
+    }
+}
+
+TEST_F(LayerTest, KeptConnectionFollowsTheWorkingFolder)
+{
+    write_value("first folder");
+    {
+        Workdir other;
+        RawDb::exec("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, v)");
+        write_value("second folder");
+        EXPECT_EQ(values_of_t(), QStringList{"second folder"});
+    }
+    EXPECT_EQ(values_of_t(), QStringList{"first folder"});
+}
+
+TEST_F(LayerTest, KeptConnectionSeesAFileMadeReadOnly)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes to read-only files";
+    write_value("before");
+    ASSERT_TRUE(QFile::setPermissions("Database/Ontology_DB.db",
+                                      QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    EXPECT_THROW(write_value("after"), DB::Error);
+    EXPECT_EQ(values_of_t(), QStringList{"before"});
+}
+
+// Between calls the kept connection holds no lock and no statement: another
+// connection can write and commit at once (it has no busy timeout).
+TEST_F(LayerTest, NoLockOrStatementOutlivesACall)
+{
+    write_value("a");
+    write_value("b");
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"a read", [] { values_of_t(); }},
+        {"a write", [] { write_value("c"); }},
+        {"a read whose row handler fails",
+         [] {
+             try {
+                 DB::Scope scope;
+                 scope.select("SELECT v FROM t ORDER BY id", {},
+                              [](const DB::Row&) { throw std::runtime_error("handler failed"); });
+             } catch (const std::runtime_error&) {
+             }
+         }},
+        {"a read that stops at its first row",
+         [] {
+             DB::Scope scope;
+             scope.scalar_int("SELECT id FROM t ORDER BY id");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.call();
+        EXPECT_FALSE(DB::Scope::is_open());
+        EXPECT_NO_THROW(RawDb::exec("BEGIN IMMEDIATE; INSERT INTO t (v) VALUES ('other'); COMMIT"));
+    }
+}
+
+// A read inside the row handler of the same read gets a statement of its own.
+TEST_F(LayerTest, SameStatementInsideItsOwnRead)
+{
+    write_value("a");
+    write_value("b");
+    QStringList seen;
+    DB::Scope scope;
+    scope.select("SELECT v FROM t ORDER BY id", {}, [&](const DB::Row& row) {
+        seen << row.text(0) + "(" + values_of_t().join(',') + ")";
+    });
+    EXPECT_EQ(seen, (QStringList{"a(a,b)", "b(a,b)"}));
+    EXPECT_EQ(values_of_t(), (QStringList{"a", "b"}));
+}
+
+TEST_F(LayerTest, ReadsCommittedRowsWhileAnotherConnectionWrites)
+{
+    write_value("committed");
+    SQLite::Database writer("Database/Ontology_DB.db", SQLite::OPEN_READWRITE);
+    writer.exec("BEGIN IMMEDIATE; INSERT INTO t (v) VALUES ('pending')");
+    EXPECT_EQ(values_of_t(), QStringList{"committed"});
+    writer.exec("COMMIT");
+    EXPECT_EQ(values_of_t(), (QStringList{"committed", "pending"}));
+}
+
+// ---------------------------------------------------------------------------
+// The scope around a page load
+
+TEST_F(LayerTest, LoadScopeCommitsWhatCompletedInsideIt)
+{
+    try {
+        DB::Load_Scope load;
+        write_value("written by a handler");
+        try {
+            DB::Scope failing;
+            failing.exec("INSERT INTO t (v) VALUES ('undone')");
+            failing.exec("INSERT INTO missing_table (v) VALUES (1)");
+            failing.commit();
+        } catch (const DB::Error&) {
+        }
+        // Not visible elsewhere before the load ends.
+        EXPECT_EQ(RawDb::value("SELECT count(*) FROM t"), "0");
+        throw std::runtime_error("a loader failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(DB::Scope::is_open());
+    EXPECT_EQ(RawDb::rows("SELECT v FROM t"), QStringList{"written by a handler"});
+}
+
+TEST(DatabaseLayer, LoadScopeStandsAsideWithoutADatabase)
+{
+    Workdir dir(QStringList{});
+    DB::Load_Scope load;
+    EXPECT_FALSE(DB::Scope::is_open());
+    try {
+        DB::Scope scope;
+        FAIL() << "no error reached the caller";
+    } catch (const DB::Error& e) {
+        EXPECT_STREQ(e.what(), "unable to open database file");
+    }
 }

@@ -4,6 +4,7 @@
 #include "Database/safety/DB_Components.h"
 #include "support/RawDb.h"
 #include "support/Fixture.h"
+#include "support/Rows.h"
 #include "support/Workdir.h"
 
 #include <gtest/gtest.h>
@@ -35,17 +36,13 @@ QString n(int v)
 }
 
 struct ComponentsTest : ::testing::Test {
-    std::unique_ptr<DatabaseWorkdir> dir = std::make_unique<DatabaseWorkdir>();
+    DatabaseWorkdir dir;
     int p = Fixture::project();
+};
 
-    // A new database for the next case; the old folder goes first, since each
-    // folder restores the working directory it found.
-    void fresh()
-    {
-        dir.reset();
-        dir = std::make_unique<DatabaseWorkdir>();
-        p = Fixture::project();
-    }
+// A table of cases over a fresh database each.
+template <class Case>
+struct ComponentsCases : ComponentsTest, ::testing::WithParamInterface<Case> {
 };
 
 }  // namespace
@@ -53,35 +50,38 @@ struct ComponentsTest : ::testing::Test {
 // ---------------------------------------------------------------------------
 // Inserts and updates
 
-TEST_F(ComponentsTest, ControllerInsertMakesItsTwoChildren)
+struct ControllerFlags {
+    const char* name;
+    int external;
+    int human;
+};
+
+using ControllerInsert = ComponentsCases<ControllerFlags>;
+
+TEST_P(ControllerInsert, MakesItsTwoChildren)
 {
-    struct Case {
-        const char* label;
-        int external;
-        int human;
-    };
-    const Case cases[] = {{"plain", 0, 0}, {"external", 1, 0}, {"human", 0, 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        fresh();
+    const ControllerFlags& c = GetParam();
+    const int returned =
+        DB_Components::insert_controller(record(1, p, "Pump", c.external, c.human));
 
-        const int returned =
-            DB_Components::insert_controller(record(1, p, "Pump", c.external, c.human));
-
-        const int id = RawDb::value("SELECT id FROM components WHERE id_thing = 1").toInt();
-        const QString ext = n(c.external);
-        EXPECT_EQ(
-            RawDb::rows("SELECT id_thing, id_project, name, begin_date, edited_date, "
-                        "comp_father, is_external_component, is_human FROM components "
-                        "ORDER BY id"),
-            QStringList({"1|" + n(p) + "|Pump|" + kDate + "|<null>|0|" + ext + "|" + n(c.human),
-                         "8|" + n(p) + "|Pump Algorithm/Logic|" + kDate + "|<null>|" + n(id) + "|" +
-                             ext + "|0",
-                         "9|" + n(p) + "|Pump Process Model|" + kDate + "|<null>|" + n(id) + "|" +
-                             ext + "|0"}));
-        EXPECT_EQ(returned, RawDb::value("SELECT id FROM components WHERE id_thing = 9").toInt());
-    }
+    const int id = RawDb::value("SELECT id FROM components WHERE id_thing = 1").toInt();
+    const QString ext = n(c.external);
+    EXPECT_EQ(RawDb::rows("SELECT id_thing, id_project, name, begin_date, edited_date, "
+                          "comp_father, is_external_component, is_human FROM components "
+                          "ORDER BY id"),
+              QStringList({"1|" + n(p) + "|Pump|" + kDate + "|<null>|0|" + ext + "|" + n(c.human),
+                           "8|" + n(p) + "|Pump Algorithm/Logic|" + kDate + "|<null>|" + n(id) +
+                               "|" + ext + "|0",
+                           "9|" + n(p) + "|Pump Process Model|" + kDate + "|<null>|" + n(id) + "|" +
+                               ext + "|0"}));
+    EXPECT_EQ(returned, RawDb::value("SELECT id FROM components WHERE id_thing = 9").toInt());
 }
+
+INSTANTIATE_TEST_SUITE_P(Components, ControllerInsert,
+                         ::testing::Values(ControllerFlags{"Plain", 0, 0},
+                                           ControllerFlags{"External", 1, 0},
+                                           ControllerFlags{"Human", 0, 1}),
+                         ByName());
 
 TEST_F(ComponentsTest, ControllerUpdateRenamesItAndOnlyItsChildren)
 {
@@ -135,37 +135,40 @@ TEST_F(ComponentsTest, ControlledProcessInsertMakesChildrenWithOneVariableEach)
     EXPECT_EQ(DB_Components::select_controlled_process_values(p + 1, tank, 5), QStringList());
 }
 
-TEST_F(ComponentsTest, CompoundWritesAreAllOrNothing)
+struct CompoundWrite {
+    const char* name;
+    const char* trigger;  // fails the last statement of the operation
+    std::function<void(int p, int pump)> run;
+};
+
+const CompoundWrite kCompoundWrites[] = {
+    {"ControllerInsert", "BEFORE INSERT ON components WHEN NEW.id_thing = 9",
+     [](int p, int) { DB_Components::insert_controller(record(1, p, "New")); }},
+    {"ControlledProcessInsert",
+     "BEFORE INSERT ON variables WHEN NEW.name = 'Environmental_disturbances'",
+     [](int p, int) { DB_Components::insert_controlled_process(record(3, p, "Tank")); }},
+    {"ControllerUpdate", "BEFORE UPDATE ON components WHEN NEW.id_thing = 9",
+     [](int p, int pump) {
+         DB_Components::update_component_controller(
+             Component(pump, 1, p, "Renamed", kDate, kEdited, 0, 1, 0, "", 1));
+     }},
+};
+
+using CompoundWrites = ComponentsCases<CompoundWrite>;
+
+TEST_P(CompoundWrites, AreAllOrNothing)
 {
     const int pump = Fixture::controller(p, "Pump");
-    struct Case {
-        const char* label;
-        const char* trigger;  // fails the last statement of the operation
-        std::function<void()> run;
-    };
-    const Case cases[] = {
-        {"controller insert", "BEFORE INSERT ON components WHEN NEW.id_thing = 9",
-         [&] { DB_Components::insert_controller(record(1, p, "New")); }},
-        {"controlled process insert",
-         "BEFORE INSERT ON variables WHEN NEW.name = 'Environmental_disturbances'",
-         [&] { DB_Components::insert_controlled_process(record(3, p, "Tank")); }},
-        {"controller update", "BEFORE UPDATE ON components WHEN NEW.id_thing = 9",
-         [&] {
-             DB_Components::update_component_controller(
-                 Component(pump, 1, p, "Renamed", kDate, kEdited, 0, 1, 0, "", 1));
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        RawDb::exec(QString("CREATE TRIGGER injected %1 BEGIN SELECT RAISE(ABORT, 'injected'); END")
-                        .arg(c.trigger));
-        const QStringList before = RawDb::dump();
-        EXPECT_THROW(c.run(), DB::Error);
-        EXPECT_EQ(RawDb::dump(), before);
-        EXPECT_FALSE(DB::Scope::is_open());
-        RawDb::exec("DROP TRIGGER injected");
-    }
+    RawDb::exec(QString("CREATE TRIGGER injected %1 BEGIN SELECT RAISE(ABORT, 'injected'); END")
+                    .arg(GetParam().trigger));
+    const QStringList before = RawDb::dump();
+    EXPECT_THROW(GetParam().run(p, pump), DB::Error);
+    EXPECT_EQ(RawDb::dump(), before);
+    EXPECT_FALSE(DB::Scope::is_open());
 }
+
+INSTANTIATE_TEST_SUITE_P(Components, CompoundWrites, ::testing::ValuesIn(kCompoundWrites),
+                         ByName());
 
 TEST_F(ComponentsTest, UpdatesTouchOnlyTheirColumns)
 {
@@ -175,102 +178,151 @@ TEST_F(ComponentsTest, UpdatesTouchOnlyTheirColumns)
     EXPECT_EQ(RawDb::rows("SELECT id_thing, id_project, name, begin_date, edited_date, "
                           "comp_father, is_external_component, is_human FROM components"),
               QStringList("3|" + n(p) + "|Big tank|" + kDate + "|" + kEdited + "|7|1|1"));
-
-    // The category goes by its exact name; an unknown name changes nothing.
-    struct Case {
-        const char* name;
-        int result;
-        const char* stored;
-    };
-    const Case cases[] = {
-        {"process", -1, "<null>"}, {"Data flow", 0, "2"}, {"process", -1, "2"},
-        {"Process", 0, "4"},       {"", -1, "4"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(DB_Components::update_component_dfd(tank, c.name), c.result);
-        EXPECT_EQ(RawDb::rows("SELECT id_stride_dfd FROM components"), QStringList(c.stored));
-    }
 }
 
-TEST_F(ComponentsTest, HostileNamesAreStoredAndReadUnchanged)
+// The category goes by its exact name; an unknown name changes nothing.
+struct DfdCategory {
+    const char* name;
+    const char* before;  // id_stride_dfd, or nullptr for none
+    const char* category;
+    int result;
+    const char* stored;
+};
+
+const DfdCategory kDfdCategories[] = {
+    {"WrongCaseOnNone", nullptr, "process", -1, "<null>"},
+    {"DataFlowOnNone", nullptr, "Data flow", 0, "2"},
+    {"WrongCaseKeepsTheCategory", "2", "process", -1, "2"},
+    {"ProcessReplacesDataFlow", "2", "Process", 0, "4"},
+    {"EmptyKeepsTheCategory", "4", "", -1, "4"},
+};
+
+using DfdCategoryUpdate = ComponentsCases<DfdCategory>;
+
+TEST_P(DfdCategoryUpdate, GoesByTheExactName)
 {
-    const QString texts[] = {
-        "'); DROP TABLE components; --",     "quote \" and ' and ; semicolon", "trailing blank ",
-        QString::fromUtf8("Ωμέγα 安全 ضبط"), QString(10000, QChar('x')),
-    };
-    for (const QString& text : texts) {
-        SCOPED_TRACE(text.left(40).toStdString());
-        const int id = DB_Components::insert_to_table(record(2, p, text));
-        ASSERT_GT(id, 0);
-        const std::optional<Component> read = DB_Components::select_component_by_id(id);
-        ASSERT_TRUE(read);
-        EXPECT_EQ(read->name, text);
-
-        const int model = DB_Components::insert_controller(record(1, p, text));
-        const std::optional<Component> child = DB_Components::select_component_by_id(model);
-        ASSERT_TRUE(child);
-        EXPECT_EQ(child->name, text + " Process Model");
-    }
-    EXPECT_EQ(RawDb::value("SELECT count(*) FROM components"), "20");
+    const DfdCategory& c = GetParam();
+    const int tank = Fixture::component(p, 3, "Tank", 7, 1, 1);
+    if (c.before)
+        RawDb::exec(QString("UPDATE components SET id_stride_dfd = %1").arg(c.before));
+    EXPECT_EQ(DB_Components::update_component_dfd(tank, c.category), c.result);
+    EXPECT_EQ(RawDb::rows("SELECT id_stride_dfd FROM components"), QStringList(c.stored));
 }
+
+INSTANTIATE_TEST_SUITE_P(Components, DfdCategoryUpdate, ::testing::ValuesIn(kDfdCategories),
+                         ByName());
+
+struct HostileName {
+    const char* name;
+    QString text;
+};
+
+const HostileName kHostileNames[] = {
+    {"SqlInjection", "'); DROP TABLE components; --"},
+    {"QuotesAndSemicolon", "quote \" and ' and ; semicolon"},
+    {"TrailingBlank", "trailing blank "},
+    {"OtherScripts", QString::fromUtf8("Ωμέγα 安全 ضبط")},
+    {"TenThousandCharacters", QString(10000, QChar('x'))},
+};
+
+using HostileNames = ComponentsCases<HostileName>;
+
+TEST_P(HostileNames, AreStoredAndReadUnchanged)
+{
+    const QString& text = GetParam().text;
+    const int id = DB_Components::insert_to_table(record(2, p, text));
+    ASSERT_GT(id, 0);
+    const std::optional<Component> read = DB_Components::select_component_by_id(id);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->name, text);
+
+    const int model = DB_Components::insert_controller(record(1, p, text));
+    const std::optional<Component> child = DB_Components::select_component_by_id(model);
+    ASSERT_TRUE(child);
+    EXPECT_EQ(child->name, text + " Process Model");
+    EXPECT_EQ(RawDb::value("SELECT count(*) FROM components"), "4");
+}
+
+INSTANTIATE_TEST_SUITE_P(Components, HostileNames, ::testing::ValuesIn(kHostileNames), ByName());
 
 // ---------------------------------------------------------------------------
 // Reads
 
-TEST_F(ComponentsTest, ReadsFilterByKindFlagsParentAndProjectInCreationOrder)
-{
-    const int zeta = Fixture::controller(p, "Zeta");
-    const int human = Fixture::controller(p, "Human op", 0, 1);
-    const int ext = Fixture::controller(p, "Alpha ext", 1, 0);
-    const int tank_b = Fixture::component(p, 3, "Tank B");
-    Fixture::component(p, 3, "Tank A");
-    const int p2 = Fixture::project("Q");
-    Fixture::controller(p2, "Elsewhere");
-    Fixture::component(p2, 3, "Tank Q");
+namespace {
 
-    struct Case {
-        const char* label;
-        std::function<std::vector<Component>()> read;
-        QStringList names;
-    };
-    using namespace DB_Components;
-    const Case cases[] = {
-        {"every controller",
-         [&] { return select_component_by_thing_project_analysis(1, p); },
-         {"Zeta", "Human op", "Alpha ext"}},
-        {"not external",
-         [&] { return select_controller_not_external_project_analysis(p); },
-         {"Zeta", "Human op"}},
-        {"analysed", [&] { return select_controller_not_external_not_human(p); }, {"Zeta"}},
-        {"child of kind",
-         [&] { return select_component_by_project_father_thing(p, zeta, 8); },
-         {"Zeta Algorithm/Logic"}},
-        {"child in another project",
-         [&] { return select_component_by_project_father_thing(p2, zeta, 8); },
-         {}},
-        {"children",
-         [&] { return select_component_by_father(ext); },
-         {"Alpha ext Algorithm/Logic", "Alpha ext Process Model"}},
-        {"except one",
-         [&] { return select_component_by_thing_project_exceptId(1, p, zeta); },
-         {"Human op", "Alpha ext"}},
-        {"except a process",
-         [&] { return select_component_by_thing_project_exceptId(3, p, tank_b); },
-         {"Tank A"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(names(c.read()), c.names);
+// Three controllers and two processes in one project, one of each elsewhere.
+struct ReadSet {
+    int p, zeta, human, ext, tank_b, p2;
+
+    explicit ReadSet(int project) : p(project)
+    {
+        zeta = Fixture::controller(p, "Zeta");
+        human = Fixture::controller(p, "Human op", 0, 1);
+        ext = Fixture::controller(p, "Alpha ext", 1, 0);
+        tank_b = Fixture::component(p, 3, "Tank B");
+        Fixture::component(p, 3, "Tank A");
+        p2 = Fixture::project("Q");
+        Fixture::controller(p2, "Elsewhere");
+        Fixture::component(p2, 3, "Tank Q");
     }
+};
 
-    // The controller panel shows both flags as stored.
+struct FilteredRead {
+    const char* name;
+    std::function<std::vector<Component>(const ReadSet&)> read;
+    QStringList names;
+};
+
+using namespace DB_Components;
+const FilteredRead kFilteredReads[] = {
+    {"EveryController",
+     [](const ReadSet& f) { return select_component_by_thing_project_analysis(1, f.p); },
+     {"Zeta", "Human op", "Alpha ext"}},
+    {"NotExternal",
+     [](const ReadSet& f) { return select_controller_not_external_project_analysis(f.p); },
+     {"Zeta", "Human op"}},
+    {"Analysed",
+     [](const ReadSet& f) { return select_controller_not_external_not_human(f.p); },
+     {"Zeta"}},
+    {"ChildOfKind",
+     [](const ReadSet& f) { return select_component_by_project_father_thing(f.p, f.zeta, 8); },
+     {"Zeta Algorithm/Logic"}},
+    {"ChildInAnotherProject",
+     [](const ReadSet& f) { return select_component_by_project_father_thing(f.p2, f.zeta, 8); },
+     {}},
+    {"Children",
+     [](const ReadSet& f) { return select_component_by_father(f.ext); },
+     {"Alpha ext Algorithm/Logic", "Alpha ext Process Model"}},
+    {"ExceptOne",
+     [](const ReadSet& f) { return select_component_by_thing_project_exceptId(1, f.p, f.zeta); },
+     {"Human op", "Alpha ext"}},
+    {"ExceptAProcess",
+     [](const ReadSet& f) { return select_component_by_thing_project_exceptId(3, f.p, f.tank_b); },
+     {"Tank A"}},
+};
+
+using FilteredReads = ComponentsCases<FilteredRead>;
+
+}  // namespace
+
+TEST_P(FilteredReads, FilterByKindFlagsParentAndProjectInCreationOrder)
+{
+    const ReadSet f(p);
+    EXPECT_EQ(names(GetParam().read(f)), GetParam().names);
+}
+
+INSTANTIATE_TEST_SUITE_P(Components, FilteredReads, ::testing::ValuesIn(kFilteredReads), ByName());
+
+// The controller panel shows both flags as stored.
+TEST_F(ComponentsTest, ControllerReadsCarryBothFlags)
+{
+    const ReadSet f(p);
     QStringList flags;
     for (const Component& c : select_component_by_thing_project_analysis(1, p))
         flags << c.name + "|" + n(c.is_external_component) + "|" + n(c.is_human);
     EXPECT_EQ(flags, QStringList({"Zeta|0|0", "Human op|0|1", "Alpha ext|1|0"}));
-    EXPECT_EQ(select_component_by_father(human).at(0).is_external_component, 0);
-    EXPECT_EQ(select_component_by_father(ext).at(0).is_external_component, 1);
+    EXPECT_EQ(select_component_by_father(f.human).at(0).is_external_component, 0);
+    EXPECT_EQ(select_component_by_father(f.ext).at(0).is_external_component, 1);
 }
 
 TEST_F(ComponentsTest, SingleRowReadsGiveNoRecordWhenNothingMatches)
@@ -377,91 +429,138 @@ struct Cascade {
 
 }  // namespace
 
-TEST_F(ComponentsTest, ControllerDeleteRemovesWhatItOwnsAndLeavesTheRest)
+namespace {
+
+struct LeftAfterDelete {
+    const char* name;
+    const char* query;
+    std::function<QStringList(const Cascade&)> rows;
+};
+
+const LeftAfterDelete kLeftAfterDelete[] = {
+    {"Components", "SELECT name FROM components ORDER BY id",
+     [](const Cascade&) -> QStringList {
+         return {"D", "D Algorithm/Logic", "D Process Model", "S", "A"};
+     }},
+    {"Actions", "SELECT name FROM actions_component ORDER BY id",
+     [](const Cascade&) -> QStringList { return {"Stop"}; }},
+    {"Ucas", "SELECT id FROM saf_uca ORDER BY id",
+     [](const Cascade& f) -> QStringList { return {n(f.u_d)}; }},
+    {"UcaHazards", "SELECT id_uca FROM saf_uca_hazard ORDER BY id",
+     [](const Cascade& f) -> QStringList { return {n(f.u_d)}; }},
+    {"UcaContexts", "SELECT id_uca FROM saf_uca_context ORDER BY id",
+     [](const Cascade& f) -> QStringList { return {n(f.u_d)}; }},
+    {"Recommendations", "SELECT id_controller FROM saf_loss_scenario_req ORDER BY id",
+     [](const Cascade& f) -> QStringList { return {n(f.d)}; }},
+    {"Variables", "SELECT name FROM variables ORDER BY id",
+     [](const Cascade&) -> QStringList { return {"Speed"}; }},
+    {"Values", "SELECT value FROM variables_values ORDER BY id",
+     [](const Cascade&) -> QStringList { return {"fast"}; }},
+    {"Links", "SELECT id FROM components_links ORDER BY id",
+     [](const Cascade& f) -> QStringList { return {n(f.link_da)}; }},
+    {"LinkItems", "SELECT id_link, id_act FROM components_links_var ORDER BY id",
+     [](const Cascade& f) -> QStringList { return {n(f.link_da) + "|" + n(f.d_act)}; }},
+    // The other controller's responsibility keeps its display number.
+    {"Responsibilities", "SELECT id, id_screen FROM responsibility ORDER BY id",
+     [](const Cascade& f) -> QStringList { return {n(f.r_d) + "|2"}; }},
+    {"ResponsibilityConstraints", "SELECT id_responsibility FROM responsibility_ssc ORDER BY id",
+     [](const Cascade& f) -> QStringList { return {n(f.r_d)}; }},
+    {"StrideRequirementsStay", "SELECT id_component, id_link FROM sec_stride_requirement",
+     [](const Cascade& f) -> QStringList { return {n(f.c) + "|" + n(f.link_ca)}; }},
+    {"BusinessRequirementsStay", "SELECT id_component FROM bus_requirement",
+     [](const Cascade& f) -> QStringList { return {n(f.c)}; }},
+    {"ResourceRequirementsStay", "SELECT id_component FROM pef_res_requirement",
+     [](const Cascade& f) -> QStringList { return {n(f.c)}; }},
+    {"SafetyResourceRequirementsStay", "SELECT id_component FROM pef_saf_res_requirement",
+     [](const Cascade& f) -> QStringList { return {n(f.c)}; }},
+};
+
+using ControllerDelete = ComponentsCases<LeftAfterDelete>;
+
+}  // namespace
+
+TEST_P(ControllerDelete, RemovesWhatItOwnsAndLeavesTheRest)
 {
     const Cascade f(p);
     DB_Components::delete_controller(f.controller_c());
-
-    struct Case {
-        const char* query;
-        QStringList rows;
-    };
-    const Case cases[] = {
-        {"SELECT name FROM components ORDER BY id",
-         {"D", "D Algorithm/Logic", "D Process Model", "S", "A"}},
-        {"SELECT name FROM actions_component ORDER BY id", {"Stop"}},
-        {"SELECT id FROM saf_uca ORDER BY id", {n(f.u_d)}},
-        {"SELECT id_uca FROM saf_uca_hazard ORDER BY id", {n(f.u_d)}},
-        {"SELECT id_uca FROM saf_uca_context ORDER BY id", {n(f.u_d)}},
-        {"SELECT id_controller FROM saf_loss_scenario_req ORDER BY id", {n(f.d)}},
-        {"SELECT name FROM variables ORDER BY id", {"Speed"}},
-        {"SELECT value FROM variables_values ORDER BY id", {"fast"}},
-        {"SELECT id FROM components_links ORDER BY id", {n(f.link_da)}},
-        {"SELECT id_link, id_act FROM components_links_var ORDER BY id",
-         {n(f.link_da) + "|" + n(f.d_act)}},
-        // The other controller's responsibility keeps its display number.
-        {"SELECT id, id_screen FROM responsibility ORDER BY id", {n(f.r_d) + "|2"}},
-        {"SELECT id_responsibility FROM responsibility_ssc ORDER BY id", {n(f.r_d)}},
-        {"SELECT id_component, id_link FROM sec_stride_requirement", {n(f.c) + "|" + n(f.link_ca)}},
-        {"SELECT id_component FROM bus_requirement", {n(f.c)}},
-        {"SELECT id_component FROM pef_res_requirement", {n(f.c)}},
-        {"SELECT id_component FROM pef_saf_res_requirement", {n(f.c)}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.query);
-        EXPECT_EQ(RawDb::rows(c.query), c.rows);
-    }
+    EXPECT_EQ(RawDb::rows(GetParam().query), GetParam().rows(f));
 }
 
-TEST_F(ComponentsTest, ControllerDeleteFailingHalfWayChangesNothing)
+INSTANTIATE_TEST_SUITE_P(Components, ControllerDelete, ::testing::ValuesIn(kLeftAfterDelete),
+                         ByName());
+
+// Each table is touched at a later step of the cascade.
+struct CascadeStep {
+    const char* name;  // the table taken away
+};
+
+using ControllerDeleteFailing = ComponentsCases<CascadeStep>;
+
+TEST_P(ControllerDeleteFailing, HalfWayChangesNothing)
 {
     const Cascade f(p);
-    // Each table is touched at a later step of the cascade.
-    const char* const tables[] = {"saf_uca_context", "variables_values", "components_links_var",
-                                  "responsibility_ssc"};
-    for (const char* table : tables) {
-        SCOPED_TRACE(table);
-        RawDb::exec(QString("ALTER TABLE %1 RENAME TO %1_away").arg(table));
-        const QStringList before = RawDb::dump();
-        EXPECT_THROW(DB_Components::delete_controller(f.controller_c()), DB::Error);
-        EXPECT_EQ(RawDb::dump(), before);
-        EXPECT_FALSE(DB::Scope::is_open());
-        RawDb::exec(QString("ALTER TABLE %1_away RENAME TO %1").arg(table));
-    }
+    const char* table = GetParam().name;
+    RawDb::exec(QString("ALTER TABLE %1 RENAME TO %1_away").arg(table));
+    const QStringList before = RawDb::dump();
+    EXPECT_THROW(DB_Components::delete_controller(f.controller_c()), DB::Error);
+    EXPECT_EQ(RawDb::dump(), before);
+    EXPECT_FALSE(DB::Scope::is_open());
 }
 
-TEST_F(ComponentsTest, DeleteReportCountsWhatHangsOnTheController)
+INSTANTIATE_TEST_SUITE_P(Components, ControllerDeleteFailing,
+                         ::testing::Values(CascadeStep{"saf_uca_context"},
+                                           CascadeStep{"variables_values"},
+                                           CascadeStep{"components_links_var"},
+                                           CascadeStep{"responsibility_ssc"}),
+                         ByName());
+
+namespace {
+
+// The cascade, plus E with one action, one link and only a not-hazardous UCA
+// and no variable, and a bare controller.
+struct ReportSet : Cascade {
+    int e, bare;
+
+    explicit ReportSet(int project) : Cascade(project)
+    {
+        e = Fixture::controller(p, "E");
+        const int stop = Fixture::action(e, "Stop", p);
+        Fixture::link(e, a);
+        Fixture::uca(e, stop, 0);
+        bare = Fixture::controller(p, "Bare");
+    }
+};
+
+struct DeleteReport {
+    const char* name;
+    int ReportSet::*controller;
+    QStringList report;
+};
+
+const DeleteReport kDeleteReports[] = {
+    {"Everything",
+     &ReportSet::c,
+     {"Control Actions: 2", "Variables: 1", "Connections: 3", "Unsafe Control Actions: 2",
+      "Recommendations: 1"}},
+    {"IncomingAndOutgoingLinks",
+     &ReportSet::d,
+     {"Control Actions: 1", "Variables: 1", "Connections: 2", "Unsafe Control Actions: 1",
+      "Recommendations: 1"}},
+    {"NotHazardousIsNotCounted", &ReportSet::e, {"Control Actions: 1", "Connections: 1"}},
+    {"NothingAttached", &ReportSet::bare, {}},
+};
+
+using DeleteReports = ComponentsCases<DeleteReport>;
+
+}  // namespace
+
+TEST_P(DeleteReports, CountWhatHangsOnTheController)
 {
-    const Cascade f(p);
-    // One action with one link and only a not-hazardous UCA; no variable.
-    const int e = Fixture::controller(p, "E");
-    const int stop = Fixture::action(e, "Stop", p);
-    Fixture::link(e, f.a);
-    Fixture::uca(e, stop, 0);
-    const int bare = Fixture::controller(p, "Bare");
-
-    struct Case {
-        const char* label;
-        int controller;
-        QStringList report;
-    };
-    const Case cases[] = {
-        {"everything",
-         f.c,
-         {"Control Actions: 2", "Variables: 1", "Connections: 3", "Unsafe Control Actions: 2",
-          "Recommendations: 1"}},
-        {"incoming and outgoing links",
-         f.d,
-         {"Control Actions: 1", "Variables: 1", "Connections: 2", "Unsafe Control Actions: 1",
-          "Recommendations: 1"}},
-        {"not hazardous is not counted", e, {"Control Actions: 1", "Connections: 1"}},
-        {"nothing attached", bare, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(DB_Components::delete_report(c.controller), c.report);
-    }
+    const ReportSet f(p);
+    EXPECT_EQ(DB_Components::delete_report(f.*GetParam().controller), GetParam().report);
 }
+
+INSTANTIATE_TEST_SUITE_P(Components, DeleteReports, ::testing::ValuesIn(kDeleteReports), ByName());
 
 // ---------------------------------------------------------------------------
 // The other deletes
@@ -534,98 +633,116 @@ TEST_F(ComponentsTest, ControlledProcessDeleteRemovesChildrenVariablesValuesAndL
 // ---------------------------------------------------------------------------
 // Warnings, candidates, DFD elements
 
-TEST_F(ComponentsTest, WarningTextLetterForLetter)
+struct WarningCase {
+    const char* name;
+    std::function<void(int)> build;
+    QString text;
+};
+
+const WarningCase kWarnings[] = {
+    {"NoComponents", [](int) {}, ""},
+    {"OneController", [](int p) { Fixture::controller(p, "C"); },
+     "No incoming connections\n\tC (Controller)\n\n"
+     "No outgoing connections\n\tC (Controller)\n\n"
+     "Controller(s) without control action\n\tC\n\n"
+     "Controller(s) without feedback\n\tC\n"},
+    {"SmallStructure",
+     [](int p) {
+         using namespace Fixture;
+         const int c = controller(p, "C");
+         controller(p, "H", 0, 1);
+         const int a = component(p, 2, "A");
+         const int t = component(p, 3, "T");
+         for (int kind : {5, 6, 10})
+             component(p, kind, "T part", t);
+         const int s = component(p, 4, "S");
+         const int x = component(p, 7, "X");
+         variable(c, "Level", p);
+         link(c, a);
+         link(t, s);
+         link(s, c);
+         link(x, c);
+         controller(project("Other"), "Elsewhere");
+     },
+     "No incoming connections\n\tH (Controller)\n\tT (Controlled Process)\n"
+     "\tX (External Information)\n\n"
+     "No outgoing connections\n\tH (Controller)\n\tA (Actuator)\n\n"
+     "Controller(s) without control action\n\tC\n\tH\n\n"
+     "Controller(s) without feedback\n\tH\n"},
+    {"OnlyTheControllerBlocks",
+     [](int p) {
+         using namespace Fixture;
+         const int c = controller(p, "C");
+         const int a = component(p, 2, "A");
+         link(c, a);
+         link(a, c);
+     },
+     "Controller(s) without control action\n\tC\n\n"
+     "Controller(s) without feedback\n\tC\n"},
+};
+
+using WarningText = ComponentsCases<WarningCase>;
+
+TEST_P(WarningText, LetterForLetter)
 {
-    struct Case {
-        const char* label;
-        std::function<void(int)> build;
-        QString text;
-    };
-    const Case cases[] = {
-        {"no components", [](int) {}, ""},
-        {"one controller", [](int p) { Fixture::controller(p, "C"); },
-         "No incoming connections\n\tC (Controller)\n\n"
-         "No outgoing connections\n\tC (Controller)\n\n"
-         "Controller(s) without control action\n\tC\n\n"
-         "Controller(s) without feedback\n\tC\n"},
-        {"small structure",
-         [](int p) {
-             using namespace Fixture;
-             const int c = controller(p, "C");
-             controller(p, "H", 0, 1);
-             const int a = component(p, 2, "A");
-             const int t = component(p, 3, "T");
-             for (int kind : {5, 6, 10})
-                 component(p, kind, "T part", t);
-             const int s = component(p, 4, "S");
-             const int x = component(p, 7, "X");
-             variable(c, "Level", p);
-             link(c, a);
-             link(t, s);
-             link(s, c);
-             link(x, c);
-             controller(project("Other"), "Elsewhere");
-         },
-         "No incoming connections\n\tH (Controller)\n\tT (Controlled Process)\n"
-         "\tX (External Information)\n\n"
-         "No outgoing connections\n\tH (Controller)\n\tA (Actuator)\n\n"
-         "Controller(s) without control action\n\tC\n\tH\n\n"
-         "Controller(s) without feedback\n\tH\n"},
-        {"only the controller blocks",
-         [](int p) {
-             using namespace Fixture;
-             const int c = controller(p, "C");
-             const int a = component(p, 2, "A");
-             link(c, a);
-             link(a, c);
-         },
-         "Controller(s) without control action\n\tC\n\n"
-         "Controller(s) without feedback\n\tC\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        fresh();
-        c.build(p);
-        EXPECT_EQ(DB_Components::find_component_warnings(p), c.text);
-    }
+    GetParam().build(p);
+    EXPECT_EQ(DB_Components::find_component_warnings(p), GetParam().text);
 }
 
-TEST_F(ComponentsTest, LinkCandidatesByKindInCreationOrder)
-{
-    const int c = Fixture::controller(p, "C");
-    Fixture::controller(p, "C2");
-    const int a = Fixture::component(p, 2, "A");
-    const int t = Fixture::component(p, 3, "T");
-    Fixture::component(p, 5, "T Input", t);
-    const int s = Fixture::component(p, 4, "S");
-    const int x = Fixture::component(p, 7, "X");
-    Fixture::component(Fixture::project("Other"), 2, "Elsewhere");
+INSTANTIATE_TEST_SUITE_P(Components, WarningText, ::testing::ValuesIn(kWarnings), ByName());
 
-    struct Case {
-        const char* label;
-        int asking;
-        std::vector<int> kinds;
-        QStringList names;
-    };
-    const Case cases[] = {
-        {"controller panel", c, {2, 3, 1, 7}, {"C2", "A", "T", "X"}},
-        {"external system panel", x, {1}, {"C", "C2"}},
-        {"repeated kind", x, {1, 1}, {"C", "C2"}},
-        {"controlled process panel", t, {4, 1}, {"C", "C2", "S"}},
-        {"no kind filter",
-         s,
-         {},
-         {"C", "C Algorithm/Logic", "C Process Model", "C2", "C2 Algorithm/Logic",
-          "C2 Process Model", "A", "T", "T Input", "X"}},
-        {"no such kind", a, {11}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(
-            names(DB_Components::select_components_to_link_with_controller(p, c.asking, c.kinds)),
-            c.names);
+namespace {
+
+struct CandidateSet {
+    int c, a, t, s, x;
+
+    explicit CandidateSet(int p)
+    {
+        c = Fixture::controller(p, "C");
+        Fixture::controller(p, "C2");
+        a = Fixture::component(p, 2, "A");
+        t = Fixture::component(p, 3, "T");
+        Fixture::component(p, 5, "T Input", t);
+        s = Fixture::component(p, 4, "S");
+        x = Fixture::component(p, 7, "X");
+        Fixture::component(Fixture::project("Other"), 2, "Elsewhere");
     }
+};
+
+struct CandidateCase {
+    const char* name;
+    int CandidateSet::*asking;
+    std::vector<int> kinds;
+    QStringList names;
+};
+
+const CandidateCase kCandidates[] = {
+    {"ControllerPanel", &CandidateSet::c, {2, 3, 1, 7}, {"C2", "A", "T", "X"}},
+    {"ExternalSystemPanel", &CandidateSet::x, {1}, {"C", "C2"}},
+    {"RepeatedKind", &CandidateSet::x, {1, 1}, {"C", "C2"}},
+    {"ControlledProcessPanel", &CandidateSet::t, {4, 1}, {"C", "C2", "S"}},
+    {"NoKindFilter",
+     &CandidateSet::s,
+     {},
+     {"C", "C Algorithm/Logic", "C Process Model", "C2", "C2 Algorithm/Logic", "C2 Process Model",
+      "A", "T", "T Input", "X"}},
+    {"NoSuchKind", &CandidateSet::a, {11}, {}},
+};
+
+using LinkCandidates = ComponentsCases<CandidateCase>;
+
+}  // namespace
+
+TEST_P(LinkCandidates, ByKindInCreationOrder)
+{
+    const CandidateSet f(p);
+    const CandidateCase& c = GetParam();
+    EXPECT_EQ(
+        names(DB_Components::select_components_to_link_with_controller(p, f.*c.asking, c.kinds)),
+        c.names);
 }
+
+INSTANTIATE_TEST_SUITE_P(Components, LinkCandidates, ::testing::ValuesIn(kCandidates), ByName());
 
 TEST_F(ComponentsTest, DfdElementsLeaveOutHumansExternalSystemsAndParts)
 {

@@ -11,6 +11,7 @@
 #include "Database/safety/DB_Variables_Values.h"
 #include "support/Fixture.h"
 #include "support/RawDb.h"
+#include "support/Rows.h"
 #include "support/Workdir.h"
 
 #include <functional>
@@ -29,6 +30,11 @@ struct ControllerItemsTest : ::testing::Test {
     int p = project("P");
     int a = component(p, Constant::DB_ID_CONTROLLER, "A");
     int b = component(p, Constant::DB_ID_CONTROLLER, "B");
+};
+
+// A table of cases over a fresh database each.
+template <class Case>
+struct ControllerItemsCases : ControllerItemsTest, ::testing::WithParamInterface<Case> {
 };
 
 int add_responsibility(int project, int controller, int number, const QString& text,
@@ -221,56 +227,101 @@ TEST_F(ControllerItemsTest, ActionNamesListTheLinksCarryingThem)
     EXPECT_TRUE(DB_Actions_Components::select_name_actions_by_controller(act_b).isEmpty());
 }
 
-TEST_F(ControllerItemsTest, CarriedActionQueriesReturnOneRecordPerCarriedRow)
+namespace {
+
+// Actions of A and B carried on links to two actuators, one also in project Q.
+struct CarriedSet {
+    int p, a, b, q, act_b, act_c, x, y, w, elsewhere, ab1, ab2, ac, bb;
+
+    CarriedSet(int project_p, int controller_a, int controller_b)
+        : p(project_p), a(controller_a), b(controller_b)
+    {
+        q = project("Q");
+        act_b = component(p, Constant::DB_ID_ACTUATOR, "Act B");
+        act_c = component(p, Constant::DB_ID_ACTUATOR, "Act C");
+        x = action(a, "x", p);
+        y = action(a, "y", p);
+        w = action(b, "w", p);
+        elsewhere = action(a, "other project", q);
+        ab1 = link(a, act_b);
+        ab2 = link(a, act_b);
+        ac = link(a, act_c);
+        bb = link(b, act_b);
+        carry_act(ab1, x);
+        carry_act(ab1, elsewhere);
+        carry_act(ab2, x);
+        carry_act(ac, y);
+        carry_act(bb, w);
+        carry_act(bb, x);
+    }
+};
+
+struct CarriedCase {
+    const char* name;
+    std::function<std::vector<Action_Component>(const CarriedSet&)> found;
+    QStringList names;
+};
+
+using namespace DB_Actions_Components;
+const CarriedCase kCarried[] = {
+    {"OfTheController",
+     [](const CarriedSet& f) { return select_actions_by_component_and_project(f.a, f.p); },
+     {"x", "y"}},
+    {"OfNoProject",
+     [](const CarriedSet& f) { return select_actions_by_component_and_project(f.a, -1); },
+     {}},
+    {"OwnerAToBAnySource",
+     [](const CarriedSet& f) {
+         return select_actions_by_component_and_project_and_destiny(f.a, f.p, f.act_b);
+     },
+     {"x", "x", "x"}},
+    {"OwnerAToC",
+     [](const CarriedSet& f) {
+         return select_actions_by_component_and_project_and_destiny(f.a, f.p, f.act_c);
+     },
+     {"y"}},
+    {"OwnerBToB",
+     [](const CarriedSet& f) {
+         return select_actions_by_component_and_project_and_destiny(f.b, f.p, f.act_b);
+     },
+     {"w"}},
+    {"LinksAToBAnyOwner",
+     [](const CarriedSet& f) {
+         return select_actions_by_component_and_project_join_link(f.a, f.p, f.act_b);
+     },
+     {"x", "x"}},
+    {"LinksBToBAnyOwner",
+     [](const CarriedSet& f) {
+         return select_actions_by_component_and_project_join_link(f.b, f.p, f.act_b);
+     },
+     {"w", "x"}},
+    {"OnLinkAb1",
+     [](const CarriedSet& f) { return select_actions_by_component_project_link(f.a, f.p, f.ab1); },
+     {"x"}},
+    {"OnLinkAb1OtherProject",
+     [](const CarriedSet& f) { return select_actions_by_component_project_link(f.a, f.q, f.ab1); },
+     {"other project"}},
+    {"OnLinkBbOwnerA",
+     [](const CarriedSet& f) { return select_actions_by_component_project_link(f.a, f.p, f.bb); },
+     {"x"}},
+};
+
+using CarriedActions = ControllerItemsCases<CarriedCase>;
+
+}  // namespace
+
+TEST_P(CarriedActions, OneRecordPerCarriedRow)
 {
-    const int q = project("Q");
-    const int act_b = component(p, Constant::DB_ID_ACTUATOR, "Act B");
-    const int act_c = component(p, Constant::DB_ID_ACTUATOR, "Act C");
-    const int x = action(a, "x", p);
-    const int y = action(a, "y", p);
-    const int w = action(b, "w", p);
-    const int elsewhere = action(a, "other project", q);
-    const int ab1 = link(a, act_b);
-    const int ab2 = link(a, act_b);
-    const int ac = link(a, act_c);
-    const int bb = link(b, act_b);
-    carry_act(ab1, x);
-    carry_act(ab1, elsewhere);
-    carry_act(ab2, x);
-    carry_act(ac, y);
-    carry_act(bb, w);
-    carry_act(bb, x);
+    const CarriedSet f(p, a, b);
+    EXPECT_EQ(names(GetParam().found(f)), GetParam().names);
+}
 
-    using namespace DB_Actions_Components;
-    struct Case {
-        const char* name;
-        std::vector<Action_Component> found;
-        QStringList names;
-    };
-    const Case cases[] = {
-        {"of the controller", select_actions_by_component_and_project(a, p), {"x", "y"}},
-        {"of no project", select_actions_by_component_and_project(a, -1), {}},
-        {"owner a to B, any source",
-         select_actions_by_component_and_project_and_destiny(a, p, act_b),
-         {"x", "x", "x"}},
-        {"owner a to C", select_actions_by_component_and_project_and_destiny(a, p, act_c), {"y"}},
-        {"owner b to B", select_actions_by_component_and_project_and_destiny(b, p, act_b), {"w"}},
-        {"links a -> B, any owner",
-         select_actions_by_component_and_project_join_link(a, p, act_b),
-         {"x", "x"}},
-        {"links b -> B, any owner",
-         select_actions_by_component_and_project_join_link(b, p, act_b),
-         {"w", "x"}},
-        {"on link ab1", select_actions_by_component_project_link(a, p, ab1), {"x"}},
-        {"on link ab1, other project",
-         select_actions_by_component_project_link(a, q, ab1),
-         {"other project"}},
-        {"on link bb, owner a", select_actions_by_component_project_link(a, p, bb), {"x"}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(names(c.found), c.names) << c.name;
+INSTANTIATE_TEST_SUITE_P(ControllerItems, CarriedActions, ::testing::ValuesIn(kCarried), ByName());
 
-    EXPECT_EQ(select_id_actions_by_controller(a), std::vector<int>({x, y, elsewhere}));
+TEST_F(ControllerItemsTest, ActionIdsOfAControllerCoverEveryProject)
+{
+    const CarriedSet f(p, a, b);
+    EXPECT_EQ(select_id_actions_by_controller(a), std::vector<int>({f.x, f.y, f.elsewhere}));
 }
 
 namespace {
@@ -289,60 +340,62 @@ void ucas_on(int controller, int id_action, int project)
 
 }  // namespace
 
-TEST_F(ControllerItemsTest, ActionDeletesTakeTheirUnsafeControlActions)
+struct ActionDelete {
+    const char* name;
+    std::function<void(int x, int a, int p)> remove;
+    QStringList actions_left;
+    QStringList uca_actions_left;  // the action of each unsafe control action left
+};
+
+const ActionDelete kActionDeletes[] = {
+    {"OneAction",
+     [](int x, int a, int p) {
+         DB_Actions_Components::delete_(Action_Component(x, a, "", "", {}, p));
+     },
+     {"y", "w"},
+     {"y", "y", "w", "w"}},
+    {"ByController",
+     [](int, int a, int) { DB_Actions_Components::delete_by_controller(a); },
+     {"w"},
+     {"w", "w"}},
+};
+
+using ActionDeletes = ControllerItemsCases<ActionDelete>;
+
+TEST_P(ActionDeletes, TakeTheirUnsafeControlActions)
 {
-    struct Case {
-        const char* name;
-        std::function<void(int x)> remove;
-        QStringList actions_left;
-        QStringList uca_actions_left;  // the action of each unsafe control action left
-    };
-    const Case cases[] = {
-        {"one action",
-         [&](int x) { DB_Actions_Components::delete_(Action_Component(x, a, "", "", {}, p)); },
-         {"y", "w"},
-         {"y", "y", "w", "w"}},
-        {"by controller",
-         [&](int) { DB_Actions_Components::delete_by_controller(a); },
-         {"w"},
-         {"w", "w"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const int x = action(a, "x", p);
-        const int y = action(a, "y", p);
-        const int w = action(b, "w", p);
-        const int l = link(a, b);
-        carry_act(l, x);
-        carry_act(l, y);
-        for (int id : {x, y, w})
-            ucas_on(id == w ? b : a, id, p);
+    const ActionDelete& c = GetParam();
+    const int x = action(a, "x", p);
+    const int y = action(a, "y", p);
+    const int w = action(b, "w", p);
+    const int l = link(a, b);
+    carry_act(l, x);
+    carry_act(l, y);
+    for (int id : {x, y, w})
+        ucas_on(id == w ? b : a, id, p);
 
-        c.remove(x);
+    c.remove(x, a, p);
 
-        EXPECT_EQ(names(DB_Actions_Components::select_actions_by_component_and_project(a, p)) +
-                      names(DB_Actions_Components::select_actions_by_component_and_project(b, p)),
-                  c.actions_left);
-        EXPECT_EQ(RawDb::rows("SELECT a.name FROM saf_uca u JOIN actions_component a ON a.id = "
-                              "u.id_control_action "
-                              "ORDER BY u.id"),
-                  c.uca_actions_left);
-        const int left = c.uca_actions_left.size();
-        EXPECT_EQ(count("SELECT count(*) FROM saf_uca"), left)
-            << "no unsafe control action without its action";
-        EXPECT_EQ(count("SELECT count(*) FROM saf_uca_hazard"), left);
-        EXPECT_EQ(count("SELECT count(*) FROM saf_uca_context"), left);
-        EXPECT_EQ(count("SELECT count(*) FROM saf_loss_scenario_req"), left);
-        EXPECT_EQ(
-            count(QString("SELECT count(*) FROM components_links_var WHERE id_link = %1").arg(l)),
-            2)
-            << "carried rows are the caller's";
-
-        RawDb::exec(
-            "DELETE FROM actions_component; DELETE FROM saf_uca; DELETE FROM saf_uca_hazard; "
-            "DELETE FROM saf_uca_context; DELETE FROM saf_loss_scenario_req");
-    }
+    EXPECT_EQ(names(DB_Actions_Components::select_actions_by_component_and_project(a, p)) +
+                  names(DB_Actions_Components::select_actions_by_component_and_project(b, p)),
+              c.actions_left);
+    EXPECT_EQ(RawDb::rows("SELECT a.name FROM saf_uca u JOIN actions_component a ON a.id = "
+                          "u.id_control_action "
+                          "ORDER BY u.id"),
+              c.uca_actions_left);
+    const int left = c.uca_actions_left.size();
+    EXPECT_EQ(count("SELECT count(*) FROM saf_uca"), left)
+        << "no unsafe control action without its action";
+    EXPECT_EQ(count("SELECT count(*) FROM saf_uca_hazard"), left);
+    EXPECT_EQ(count("SELECT count(*) FROM saf_uca_context"), left);
+    EXPECT_EQ(count("SELECT count(*) FROM saf_loss_scenario_req"), left);
+    EXPECT_EQ(count(QString("SELECT count(*) FROM components_links_var WHERE id_link = %1").arg(l)),
+              2)
+        << "carried rows are the caller's";
 }
+
+INSTANTIATE_TEST_SUITE_P(ControllerItems, ActionDeletes, ::testing::ValuesIn(kActionDeletes),
+                         ByName());
 
 TEST_F(ControllerItemsTest, ActionDeleteByControllerIsAllOrNothing)
 {
@@ -358,45 +411,49 @@ TEST_F(ControllerItemsTest, ActionDeleteByControllerIsAllOrNothing)
 // ---------------------------------------------------------------------------
 // Variables and values
 
-TEST_F(ControllerItemsTest, VariablesWarningNamesControllerVariablesWithFewValues)
+struct WarningCase {
+    const char* name;
+    std::function<void(int project)> fixture;
+    QString text;
+};
+
+const WarningCase kVariableWarnings[] = {
+    {"FewerThanTwoValues",
+     [](int pr) {
+         const int c = component(pr, Constant::DB_ID_CONTROLLER, "C");
+         variable(c, "none", pr);
+         const int two = variable(c, "two", pr);
+         value(two, "lo");
+         value(two, "hi");
+         const int one = variable(c, "one", pr);
+         value(one, "only");
+         variable(component(pr, Constant::DB_ID_SENSOR, "S"), "sensor var", pr);
+         variable(component(pr, Constant::DB_ID_INPUT, "In"), "Input", pr);
+         const int q = project("Q");
+         variable(component(q, Constant::DB_ID_CONTROLLER, "Elsewhere"), "other project", q);
+     },
+     "Variables with less than 2 values\n\tnone\n\tone\n"},
+    {"EveryVariableHasTwo",
+     [](int pr) {
+         const int v = variable(component(pr, Constant::DB_ID_CONTROLLER, "C"), "v", pr);
+         value(v, "lo");
+         value(v, "hi");
+     },
+     ""},
+    {"NoVariables", [](int) {}, ""},
+};
+
+using VariablesWarning = ControllerItemsCases<WarningCase>;
+
+TEST_P(VariablesWarning, NamesControllerVariablesWithFewValues)
 {
-    struct Case {
-        const char* name;
-        std::function<void(int project)> fixture;
-        QString text;
-    };
-    const Case cases[] = {
-        {"fewer than two values",
-         [](int pr) {
-             const int c = component(pr, Constant::DB_ID_CONTROLLER, "C");
-             variable(c, "none", pr);
-             const int two = variable(c, "two", pr);
-             value(two, "lo");
-             value(two, "hi");
-             const int one = variable(c, "one", pr);
-             value(one, "only");
-             variable(component(pr, Constant::DB_ID_SENSOR, "S"), "sensor var", pr);
-             variable(component(pr, Constant::DB_ID_INPUT, "In"), "Input", pr);
-             const int q = project("Q");
-             variable(component(q, Constant::DB_ID_CONTROLLER, "Elsewhere"), "other project", q);
-         },
-         "Variables with less than 2 values\n\tnone\n\tone\n"},
-        {"every variable has two",
-         [](int pr) {
-             const int v = variable(component(pr, Constant::DB_ID_CONTROLLER, "C"), "v", pr);
-             value(v, "lo");
-             value(v, "hi");
-         },
-         ""},
-        {"no variables", [](int) {}, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const int pr = project();
-        c.fixture(pr);
-        EXPECT_EQ(DB_Variables::select_variables_warning(pr), c.text);
-    }
+    const int pr = project();
+    GetParam().fixture(pr);
+    EXPECT_EQ(DB_Variables::select_variables_warning(pr), GetParam().text);
 }
+
+INSTANTIATE_TEST_SUITE_P(ControllerItems, VariablesWarning, ::testing::ValuesIn(kVariableWarnings),
+                         ByName());
 
 TEST_F(ControllerItemsTest, ContextVariablesComeInThreeGroups)
 {
@@ -450,54 +507,57 @@ TEST_F(ControllerItemsTest, VariablesOnLinksAndTheirNames)
     EXPECT_TRUE(DB_Variables::select_variables_by_component_project(a, -1).empty());
 }
 
-TEST_F(ControllerItemsTest, VariableDeletesAndWhatTheyLeave)
+struct VariableDelete {
+    const char* name;
+    std::function<void(int v, int component, int p)> remove;
+    bool carried_rows_go;
+    bool sibling_goes;
+};
+
+const VariableDelete kVariableDeletes[] = {
+    {"Delete",
+     [](int v, int c, int p) { DB_Variables::delete_(Variables(v, c, p, "", "", std::nullopt)); },
+     false, false},
+    {"DeleteById", [](int v, int, int) { DB_Variables::delete_by_id(v); }, true, false},
+    {"DeleteByComponent", [](int, int c, int) { DB_Variables::delete_by_component(c); }, true,
+     true},
+};
+
+using VariableDeletes = ControllerItemsCases<VariableDelete>;
+
+TEST_P(VariableDeletes, AndWhatTheyLeave)
 {
-    struct Case {
-        const char* name;
-        std::function<void(int v, int component)> remove;
-        bool carried_rows_go;
-        bool sibling_goes;
-    };
-    const Case cases[] = {
-        {"delete",
-         [&](int v, int c) { DB_Variables::delete_(Variables(v, c, p, "", "", std::nullopt)); },
-         false, false},
-        {"delete by id", [](int v, int) { DB_Variables::delete_by_id(v); }, true, false},
-        {"delete by component", [](int, int c) { DB_Variables::delete_by_component(c); }, true,
-         true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const int owner = component(p, Constant::DB_ID_CONTROLLER, "Owner");
-        const int l = link(component(p, Constant::DB_ID_SENSOR, "S"), owner);
-        const int v = variable(owner, "v", p);
-        const int sibling = variable(owner, "sibling", p);
-        const int kept = variable(b, "kept", p);
-        for (int var : {v, sibling, kept}) {
-            value(var, "x");
-            carry_var(l, var);
-        }
-        const int u = uca(owner, 1);
-        uca_context(
-            u, v,
-            RawDb::value(QString("SELECT id FROM variables_values WHERE id_variable = %1").arg(v))
-                .toInt());
-
-        c.remove(v, owner);
-
-        const QString of = QString("SELECT count(*) FROM %1 WHERE %2 = %3");
-        EXPECT_EQ(count(of.arg("variables", "id").arg(v)), 0);
-        EXPECT_EQ(count(of.arg("variables_values", "id_variable").arg(v)), 0);
-        EXPECT_EQ(count(of.arg("components_links_var", "id_var").arg(v)),
-                  c.carried_rows_go ? 0 : 1);
-        EXPECT_EQ(count(of.arg("variables", "id").arg(sibling)), c.sibling_goes ? 0 : 1);
-        EXPECT_EQ(count(of.arg("components_links_var", "id_var").arg(sibling)),
-                  c.sibling_goes ? 0 : 1);
-        EXPECT_EQ(count(of.arg("variables_values", "id_variable").arg(kept)), 1);
-        EXPECT_EQ(count(of.arg("components_links_var", "id_var").arg(kept)), 1);
-        EXPECT_EQ(count(of.arg("saf_uca_context", "id_variable").arg(v)), 1) << "context rows stay";
+    const VariableDelete& c = GetParam();
+    const int owner = component(p, Constant::DB_ID_CONTROLLER, "Owner");
+    const int l = link(component(p, Constant::DB_ID_SENSOR, "S"), owner);
+    const int v = variable(owner, "v", p);
+    const int sibling = variable(owner, "sibling", p);
+    const int kept = variable(b, "kept", p);
+    for (int var : {v, sibling, kept}) {
+        value(var, "x");
+        carry_var(l, var);
     }
+    const int u = uca(owner, 1);
+    uca_context(
+        u, v,
+        RawDb::value(QString("SELECT id FROM variables_values WHERE id_variable = %1").arg(v))
+            .toInt());
+
+    c.remove(v, owner, p);
+
+    const QString of = QString("SELECT count(*) FROM %1 WHERE %2 = %3");
+    EXPECT_EQ(count(of.arg("variables", "id").arg(v)), 0);
+    EXPECT_EQ(count(of.arg("variables_values", "id_variable").arg(v)), 0);
+    EXPECT_EQ(count(of.arg("components_links_var", "id_var").arg(v)), c.carried_rows_go ? 0 : 1);
+    EXPECT_EQ(count(of.arg("variables", "id").arg(sibling)), c.sibling_goes ? 0 : 1);
+    EXPECT_EQ(count(of.arg("components_links_var", "id_var").arg(sibling)), c.sibling_goes ? 0 : 1);
+    EXPECT_EQ(count(of.arg("variables_values", "id_variable").arg(kept)), 1);
+    EXPECT_EQ(count(of.arg("components_links_var", "id_var").arg(kept)), 1);
+    EXPECT_EQ(count(of.arg("saf_uca_context", "id_variable").arg(v)), 1) << "context rows stay";
 }
+
+INSTANTIATE_TEST_SUITE_P(ControllerItems, VariableDeletes, ::testing::ValuesIn(kVariableDeletes),
+                         ByName());
 
 TEST_F(ControllerItemsTest, ValuesKeepCreationOrder)
 {
@@ -537,50 +597,53 @@ TEST_F(ControllerItemsTest, ValuesKeepCreationOrder)
 
 // Deletes leave carried rows and ties behind on purpose; they must never
 // attach to a row inserted later.
-TEST_F(ControllerItemsTest, LeftOverRowsNeverAttachToNewRows)
+struct LeftOver {
+    const char* name;
+    std::function<bool(int p, int a, int b, int link)> new_row_looks_attached;
+};
+
+const LeftOver kLeftOvers[] = {
+    {"ActionCarriedOnALink",
+     [](int p, int a, int, int l) {
+         const int x =
+             DB_Actions_Components::insert_to_table(Action_Component(0, a, "x", kDate, {}, p));
+         carry_act(l, x);
+         DB_Actions_Components::delete_(Action_Component(x, a, "", "", {}, p));
+         DB_Actions_Components::insert_to_table(Action_Component(0, a, "new", kDate, {}, p));
+         return !DB_Actions_Components::select_actions_by_component_project_link(a, p, l).empty();
+     }},
+    {"VariableCarriedOnALink",
+     [](int p, int, int b, int l) {
+         const int v = DB_Variables::insert(Variables(0, b, p, "v", kDate, {}));
+         carry_var(l, v);
+         DB_Variables::delete_(Variables(v, b, p, "", "", {}));
+         DB_Variables::insert(Variables(0, b, p, "new", kDate, {}));
+         return !DB_Variables::select_variables_with_value_by_controller_project_link(b, p, l)
+                     .empty();
+     }},
+    {"ConstraintTiedToAResponsibility",
+     [](int p, int a, int, int) {
+         const int sc = DB_Safety_Constraints::insert_to_safety_constraints(
+             Safety_Constraint(0, p, 1, "sc", kDate, {}));
+         add_responsibility(p, a, 1, "r", {sc});
+         DB_Safety_Constraints::delete_safety_constraints(Safety_Constraint(sc, p, 1, "", "", {}));
+         DB_Safety_Constraints::insert_to_safety_constraints(
+             Safety_Constraint(0, p, 1, "new", kDate, {}));
+         return !DB_Responsibility::select_all_responsibilities_by_controller(a)
+                     .at(0)
+                     .list_of_ssc.empty();
+     }},
+};
+
+using LeftOverRows = ControllerItemsCases<LeftOver>;
+
+TEST_P(LeftOverRows, NeverAttachToNewRows)
 {
     const int l = link(a, b);
-    struct Case {
-        const char* name;
-        std::function<bool()> new_row_looks_attached;
-    };
-    const Case cases[] = {
-        {"action carried on a link",
-         [&] {
-             const int x =
-                 DB_Actions_Components::insert_to_table(Action_Component(0, a, "x", kDate, {}, p));
-             carry_act(l, x);
-             DB_Actions_Components::delete_(Action_Component(x, a, "", "", {}, p));
-             DB_Actions_Components::insert_to_table(Action_Component(0, a, "new", kDate, {}, p));
-             return !DB_Actions_Components::select_actions_by_component_project_link(a, p, l)
-                         .empty();
-         }},
-        {"variable carried on a link",
-         [&] {
-             const int v = DB_Variables::insert(Variables(0, b, p, "v", kDate, {}));
-             carry_var(l, v);
-             DB_Variables::delete_(Variables(v, b, p, "", "", {}));
-             DB_Variables::insert(Variables(0, b, p, "new", kDate, {}));
-             return !DB_Variables::select_variables_with_value_by_controller_project_link(b, p, l)
-                         .empty();
-         }},
-        {"constraint tied to a responsibility",
-         [&] {
-             const int sc = DB_Safety_Constraints::insert_to_safety_constraints(
-                 Safety_Constraint(0, p, 1, "sc", kDate, {}));
-             add_responsibility(p, a, 1, "r", {sc});
-             DB_Safety_Constraints::delete_safety_constraints(
-                 Safety_Constraint(sc, p, 1, "", "", {}));
-             DB_Safety_Constraints::insert_to_safety_constraints(
-                 Safety_Constraint(0, p, 1, "new", kDate, {}));
-             return !DB_Responsibility::select_all_responsibilities_by_controller(a)
-                         .at(0)
-                         .list_of_ssc.empty();
-         }},
-    };
-    for (const Case& c : cases)
-        EXPECT_FALSE(c.new_row_looks_attached()) << c.name;
+    EXPECT_FALSE(GetParam().new_row_looks_attached(p, a, b, l));
 }
+
+INSTANTIATE_TEST_SUITE_P(ControllerItems, LeftOverRows, ::testing::ValuesIn(kLeftOvers), ByName());
 
 // ---------------------------------------------------------------------------
 // Picture slots and priorities
@@ -641,32 +704,41 @@ TEST_F(ControllerItemsTest, PrioritiesAreWrittenOnlyWhenAskedFor)
 // ---------------------------------------------------------------------------
 // Texts
 
-TEST_F(ControllerItemsTest, HostileTextsAreStoredAndReadBackUnchanged)
+struct HostileText {
+    const char* name;
+    QString text;
+};
+
+const HostileText kHostileTexts[] = {
+    {"Quotes", QStringLiteral("it's \"quoted\"")},
+    {"SqlInjection", QStringLiteral("'); DROP TABLE projects; --")},
+    {"OtherScripts", QString::fromUtf8("Ωμέγα — 安全性 — ضبط — Привет")},
+    {"TenThousandCharacters", QString(10000, QChar('x'))},
+};
+
+using HostileTexts = ControllerItemsCases<HostileText>;
+
+TEST_P(HostileTexts, AreStoredAndReadBackUnchanged)
 {
-    const QString texts[] = {
-        QStringLiteral("it's \"quoted\""),
-        QStringLiteral("'); DROP TABLE projects; --"),
-        QString::fromUtf8("Ωμέγα — 安全性 — ضبط — Привет"),
-        QString(10000, QChar('x')),
-    };
-    for (const QString& text : texts) {
-        SCOPED_TRACE(text.left(40).toStdString());
-        const int c = component(p, Constant::DB_ID_CONTROLLER, "C");
-        add_responsibility(p, c, 1, text);
-        EXPECT_EQ(DB_Responsibility::select_all_responsibilities_by_controller(c).at(0).description,
-                  text);
-        EXPECT_EQ(DB_Responsibility::check_control_structure(p).last(), "R-1: " + text + " (C)");
+    const QString& text = GetParam().text;
+    const int c = component(p, Constant::DB_ID_CONTROLLER, "C");
+    add_responsibility(p, c, 1, text);
+    EXPECT_EQ(DB_Responsibility::select_all_responsibilities_by_controller(c).at(0).description,
+              text);
+    EXPECT_EQ(DB_Responsibility::check_control_structure(p).last(), "R-1: " + text + " (C)");
 
-        DB_Actions_Components::insert_to_table(Action_Component(0, c, text, kDate, {}, p));
-        EXPECT_EQ(DB_Actions_Components::select_name_actions_by_controller(c), QStringList(text));
+    DB_Actions_Components::insert_to_table(Action_Component(0, c, text, kDate, {}, p));
+    EXPECT_EQ(DB_Actions_Components::select_name_actions_by_controller(c), QStringList(text));
 
-        const int v = DB_Variables::insert(Variables(0, c, p, text, kDate, {}));
-        DB_Variables_Values::insert(Variable_Values(0, v, text, kDate, {}));
-        EXPECT_EQ(with_values(DB_Variables::select_variables_with_value_by_component_project(c, p)),
-                  QStringList(text + "=" + text));
+    const int v = DB_Variables::insert(Variables(0, c, p, text, kDate, {}));
+    DB_Variables_Values::insert(Variable_Values(0, v, text, kDate, {}));
+    EXPECT_EQ(with_values(DB_Variables::select_variables_with_value_by_component_project(c, p)),
+              QStringList(text + "=" + text));
 
-        DB_Project_Files::insert_control_srtucture_file(p, text, text, 1);
-        EXPECT_EQ(DB_Project_Files::select_images_by_project(p, 1), text);
-    }
+    DB_Project_Files::insert_control_srtucture_file(p, text, text, 1);
+    EXPECT_EQ(DB_Project_Files::select_images_by_project(p, 1), text);
     EXPECT_TRUE(RawDb::tables().contains("projects"));
 }
+
+INSTANTIATE_TEST_SUITE_P(ControllerItems, HostileTexts, ::testing::ValuesIn(kHostileTexts),
+                         ByName());

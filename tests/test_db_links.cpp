@@ -4,6 +4,7 @@
 #include "Database/safety/DB_Components_Links.h"
 #include "support/RawDb.h"
 #include "support/Fixture.h"
+#include "support/Rows.h"
 #include "support/Workdir.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,11 @@ QStringList flow_lines(const std::vector<Component_Link_Stride>& flows)
 struct LinksTest : ::testing::Test {
     DatabaseWorkdir dir;
     int p = Fixture::project();
+};
+
+// A table of cases over a fresh database each.
+template <class Case>
+struct LinksCases : LinksTest, ::testing::WithParamInterface<Case> {
 };
 
 }  // namespace
@@ -144,7 +150,14 @@ TEST_F(LinksTest, LinkDeletesTakeTheirCarriedRowsAndNothingElse)
     EXPECT_EQ(RawDb::value("SELECT count(*) FROM variables"), "2");
 }
 
-TEST_F(LinksTest, LinkDeletesAreAllOrNothing)
+struct LinkDelete {
+    const char* name;
+    std::function<void(int link, int src, int dst)> run;
+};
+
+using LinkDeletes = LinksCases<LinkDelete>;
+
+TEST_P(LinkDeletes, AreAllOrNothing)
 {
     const int c = Fixture::controller(p, "C");
     const int a = Fixture::component(p, 2, "A");
@@ -153,95 +166,120 @@ TEST_F(LinksTest, LinkDeletesAreAllOrNothing)
     RawDb::exec("CREATE TRIGGER injected BEFORE DELETE ON components_links "
                 "BEGIN SELECT RAISE(ABORT, 'injected'); END");
 
-    struct Case {
-        const char* label;
-        std::function<void()> run;
-    };
-    const Case cases[] = {
-        {"one link", [&] { DB_Components_Links::delete_(Component_Link(ca, c, a)); }},
-        {"by end", [&] { DB_Components_Links::delete_by_src_dst(a); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        const QStringList before = RawDb::dump();
-        EXPECT_THROW(c.run(), DB::Error);
-        EXPECT_EQ(RawDb::dump(), before);
-    }
+    const QStringList before = RawDb::dump();
+    EXPECT_THROW(GetParam().run(ca, c, a), DB::Error);
+    EXPECT_EQ(RawDb::dump(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkDeletes,
+                         ::testing::Values(LinkDelete{"OneLink",
+                                                      [](int ca, int c, int a) {
+                                                          DB_Components_Links::delete_(
+                                                              Component_Link(ca, c, a));
+                                                      }},
+                                           LinkDelete{"ByEnd",
+                                                      [](int, int, int a) {
+                                                          DB_Components_Links::delete_by_src_dst(a);
+                                                      }}),
+                         ByName());
 
 // ---------------------------------------------------------------------------
 // Link queries
 
-TEST_F(LinksTest, LinkQueriesByEndKindAndProject)
-{
-    using namespace DB_Components_Links;
-    const int c = Fixture::controller(p, "C");
-    const int b = Fixture::controller(p, "B");
-    const int a = Fixture::component(p, 2, "A");
-    const int x = Fixture::component(p, 7, "X");
-    const int s = Fixture::component(p, 4, "S");
-    const int q = Fixture::component(Fixture::project("Other"), 2, "Q");
-    const int ca = Fixture::link(c, a);
-    Fixture::link(c, x);
-    Fixture::link(s, c);
-    const int cb = Fixture::link(c, b);
-    Fixture::link(b, c);
-    Fixture::link(c, q);
-    Fixture::carry_var(ca, Fixture::variable(c, "Level", p));
-    Fixture::carry_act(cb, Fixture::action(c, "Go", p));
-    Fixture::carry_act(cb, Fixture::action(c, "Halt", p));
+namespace {
 
-    struct Case {
-        const char* label;
-        std::function<std::vector<Component_Link>()> read;
-        QStringList links;
-    };
-    const Case cases[] = {
-        {"outgoing, any project",
-         [&] { return select_component_links_by_project_and_component(c, true); },
-         {"C -> A", "C -> X", "C -> B", "C -> Q"}},
-        {"incoming",
-         [&] { return select_component_links_by_project_and_component(c, false); },
-         {"S -> C", "B -> C"}},
-        {"feedback: incoming, then to external systems",
-         [&] { return select_all_component_links_feedback_by_component(c); },
-         {"S -> C", "B -> C", "C -> X"}},
-        {"actions of a controller",
-         [&] { return select_all_component_links_actions_by_component(c); },
-         {"C -> A", "C -> X", "C -> B", "C -> Q"}},
-        {"actions of a sensor",
-         [&] { return select_all_component_links_actions_by_component(s); },
-         {}},
-        {"from sensors",
-         [&] { return select_component_links_by_project_and_thing_and_controller(p, 4, c, false); },
-         {"S -> C"}},
-        {"to sensors",
-         [&] { return select_component_links_by_project_and_thing_and_controller(p, 4, c, true); },
-         {}},
-        {"to actuators of the project",
-         [&] { return select_component_links_by_project_and_thing_and_controller(p, 2, c, true); },
-         {"C -> A"}},
-        {"from controllers",
-         [&] { return select_component_links_by_project_and_thing_and_controller(p, 1, c, false); },
-         {"B -> C"}},
-        {"to controllers with actions, once",
-         [&] {
-             return select_component_links_by_project_and_thing_and_controller_CA_ONLY(p, 1, c,
-                                                                                       true);
-         },
-         {"C -> B"}},
-        {"carrying only a variable",
-         [&] {
-             return select_component_links_by_project_and_thing_and_controller_CA_ONLY(p, 2, c,
-                                                                                       true);
-         },
-         {}},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.label);
-        EXPECT_EQ(arrows(k.read()), k.links);
+// Links of C in every direction, with a variable on C -> A and two actions on C -> B.
+struct LinkSet {
+    int p, c, s;
+
+    explicit LinkSet(int project) : p(project)
+    {
+        c = Fixture::controller(p, "C");
+        const int b = Fixture::controller(p, "B");
+        const int a = Fixture::component(p, 2, "A");
+        const int x = Fixture::component(p, 7, "X");
+        s = Fixture::component(p, 4, "S");
+        const int q = Fixture::component(Fixture::project("Other"), 2, "Q");
+        const int ca = Fixture::link(c, a);
+        Fixture::link(c, x);
+        Fixture::link(s, c);
+        const int cb = Fixture::link(c, b);
+        Fixture::link(b, c);
+        Fixture::link(c, q);
+        Fixture::carry_var(ca, Fixture::variable(c, "Level", p));
+        Fixture::carry_act(cb, Fixture::action(c, "Go", p));
+        Fixture::carry_act(cb, Fixture::action(c, "Halt", p));
     }
+};
+
+struct LinkQuery {
+    const char* name;
+    std::function<std::vector<Component_Link>(const LinkSet&)> read;
+    QStringList links;
+};
+
+using namespace DB_Components_Links;
+const LinkQuery kLinkQueries[] = {
+    {"OutgoingAnyProject",
+     [](const LinkSet& f) { return select_component_links_by_project_and_component(f.c, true); },
+     {"C -> A", "C -> X", "C -> B", "C -> Q"}},
+    {"Incoming",
+     [](const LinkSet& f) { return select_component_links_by_project_and_component(f.c, false); },
+     {"S -> C", "B -> C"}},
+    {"FeedbackIncomingThenToExternalSystems",
+     [](const LinkSet& f) { return select_all_component_links_feedback_by_component(f.c); },
+     {"S -> C", "B -> C", "C -> X"}},
+    {"ActionsOfAController",
+     [](const LinkSet& f) { return select_all_component_links_actions_by_component(f.c); },
+     {"C -> A", "C -> X", "C -> B", "C -> Q"}},
+    {"ActionsOfASensor",
+     [](const LinkSet& f) { return select_all_component_links_actions_by_component(f.s); },
+     {}},
+    {"FromSensors",
+     [](const LinkSet& f) {
+         return select_component_links_by_project_and_thing_and_controller(f.p, 4, f.c, false);
+     },
+     {"S -> C"}},
+    {"ToSensors",
+     [](const LinkSet& f) {
+         return select_component_links_by_project_and_thing_and_controller(f.p, 4, f.c, true);
+     },
+     {}},
+    {"ToActuatorsOfTheProject",
+     [](const LinkSet& f) {
+         return select_component_links_by_project_and_thing_and_controller(f.p, 2, f.c, true);
+     },
+     {"C -> A"}},
+    {"FromControllers",
+     [](const LinkSet& f) {
+         return select_component_links_by_project_and_thing_and_controller(f.p, 1, f.c, false);
+     },
+     {"B -> C"}},
+    {"ToControllersWithActionsOnce",
+     [](const LinkSet& f) {
+         return select_component_links_by_project_and_thing_and_controller_CA_ONLY(f.p, 1, f.c,
+                                                                                   true);
+     },
+     {"C -> B"}},
+    {"CarryingOnlyAVariable",
+     [](const LinkSet& f) {
+         return select_component_links_by_project_and_thing_and_controller_CA_ONLY(f.p, 2, f.c,
+                                                                                   true);
+     },
+     {}},
+};
+
+using LinkQueries = LinksCases<LinkQuery>;
+
+}  // namespace
+
+TEST_P(LinkQueries, ByEndKindAndProject)
+{
+    const LinkSet f(p);
+    EXPECT_EQ(arrows(GetParam().read(f)), GetParam().links);
 }
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkQueries, ::testing::ValuesIn(kLinkQueries), ByName());
 
 TEST_F(LinksTest, LinkByIdOnlyWhenItCarriesSomethingAndBothEndsExist)
 {
@@ -263,49 +301,82 @@ TEST_F(LinksTest, LinkByIdOnlyWhenItCarriesSomethingAndBothEndsExist)
     EXPECT_FALSE(DB_Components_Links::get_by_id(ca + 100));
 }
 
-TEST_F(LinksTest, ReverseLinkConflictText)
-{
-    const int a = Fixture::controller(p, "A");
-    const int b = Fixture::controller(p, "B unit");
-    const int m = Fixture::component(p, 2, "M");
-    const int ab = Fixture::link(a, b);
-    const int ba = Fixture::link(b, a);
-    const int am = Fixture::link(a, m);
-    const int ma = Fixture::link(m, a);
-    Fixture::carry_act(ba, Fixture::action(b, "Stop \"now\"", p));
-    Fixture::carry_var(ba, Fixture::variable(a, "Level", p));
-    // Only a controller's action on the way back counts.
-    Fixture::carry_act(ma, Fixture::action(a, "Open", p));
+namespace {
 
-    const Component_Link link_ab(ab, a, b, "A", "B unit");
-    const Component_Link link_ba(ba, b, a, "B unit", "A");
-    const Component_Link link_am(am, a, m, "A", "M");
-    const QString stop =
-        "The B unit sends the control action \"Stop \"now\"\" in the link: B unit -> A";
+// A and B send to each other; A and M too, with A's own action on M -> A.
+struct ReverseSet {
+    int a, b, m, ab, ba, am, ma;
 
-    struct Case {
-        const char* label;
-        std::vector<Component_Link> links;
-        QStringList texts;
-    };
-    const Case cases[] = {
-        {"B already sends to A", {link_ab}, {stop}},
-        {"A sends nothing to B", {link_ba}, {}},
-        {"actuator back to the controller", {link_am}, {}},
-        {"in list order", {link_am, link_ab, link_ba}, {stop}},
-        {"no links", {}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(DB_Components_Links::select_all_control_actions_in_link(c.links), c.texts);
+    explicit ReverseSet(int p)
+    {
+        a = Fixture::controller(p, "A");
+        b = Fixture::controller(p, "B unit");
+        m = Fixture::component(p, 2, "M");
+        ab = Fixture::link(a, b);
+        ba = Fixture::link(b, a);
+        am = Fixture::link(a, m);
+        ma = Fixture::link(m, a);
+        Fixture::carry_act(ba, Fixture::action(b, "Stop \"now\"", p));
+        Fixture::carry_var(ba, Fixture::variable(a, "Level", p));
+        // Only a controller's action on the way back counts.
+        Fixture::carry_act(ma, Fixture::action(a, "Open", p));
     }
 
-    // A second reverse link between the same pair adds its own texts.
-    const int ba2 = Fixture::link(b, a);
-    Fixture::carry_act(ba2, Fixture::action(b, "Halt", p));
-    EXPECT_EQ(DB_Components_Links::select_all_control_actions_in_link({link_ab}),
-              QStringList(
-                  {stop, "The B unit sends the control action \"Halt\" in the link: B unit -> A"}));
+    Component_Link link_ab() const { return Component_Link(ab, a, b, "A", "B unit"); }
+    Component_Link link_ba() const { return Component_Link(ba, b, a, "B unit", "A"); }
+    Component_Link link_am() const { return Component_Link(am, a, m, "A", "M"); }
+};
+
+const QString kStop =
+    "The B unit sends the control action \"Stop \"now\"\" in the link: B unit -> A";
+
+struct ReverseCase {
+    const char* name;
+    std::function<std::vector<Component_Link>(const ReverseSet&)> links;
+    QStringList texts;
+};
+
+const ReverseCase kReverseCases[] = {
+    {"BAlreadySendsToA",
+     [](const ReverseSet& f) -> std::vector<Component_Link> { return {f.link_ab()}; },
+     {kStop}},
+    {"ASendsNothingToB",
+     [](const ReverseSet& f) -> std::vector<Component_Link> { return {f.link_ba()}; },
+     {}},
+    {"ActuatorBackToTheController",
+     [](const ReverseSet& f) -> std::vector<Component_Link> { return {f.link_am()}; },
+     {}},
+    {"InListOrder",
+     [](const ReverseSet& f) -> std::vector<Component_Link> {
+         return {f.link_am(), f.link_ab(), f.link_ba()};
+     },
+     {kStop}},
+    {"NoLinks", [](const ReverseSet&) { return std::vector<Component_Link>(); }, {}},
+};
+
+using ReverseLinkConflict = LinksCases<ReverseCase>;
+
+}  // namespace
+
+TEST_P(ReverseLinkConflict, Text)
+{
+    const ReverseSet f(p);
+    EXPECT_EQ(DB_Components_Links::select_all_control_actions_in_link(GetParam().links(f)),
+              GetParam().texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, ReverseLinkConflict, ::testing::ValuesIn(kReverseCases), ByName());
+
+// A second reverse link between the same pair adds its own texts.
+TEST_F(LinksTest, EachReverseLinkAddsItsOwnConflictTexts)
+{
+    const ReverseSet f(p);
+    const int ba2 = Fixture::link(f.b, f.a);
+    Fixture::carry_act(ba2, Fixture::action(f.b, "Halt", p));
+    EXPECT_EQ(
+        DB_Components_Links::select_all_control_actions_in_link({f.link_ab()}),
+        QStringList(
+            {kStop, "The B unit sends the control action \"Halt\" in the link: B unit -> A"}));
 }
 
 // ---------------------------------------------------------------------------
@@ -367,57 +438,59 @@ TEST_F(LinksTest, FlowsOfAControllerInTheirFiveGroups)
     EXPECT_TRUE(DB_Components_Links::select_links_stride(lone).empty());
 }
 
-TEST_F(LinksTest, ProjectFlowsOnlyOfAnalysedControllers)
-{
-    struct Case {
-        const char* label;
-        bool sender_first;
-        QStringList flows;
-    };
-    const Case cases[] = {
-        {"sender created first",
-         true,
-         {"H -> X|var hx", "X -> Y|act Go", "X -> Ext|act Cmd", "X -> Y|var ystate"}},
-        {"receiver created first",
-         false,
-         {"X -> Y|var ystate", "H -> X|var hx", "X -> Y|act Go", "X -> Ext|act Cmd"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        DatabaseWorkdir fresh;
-        const int p = Fixture::project();
-        using namespace Fixture;
-        int x = 0, y = 0;
-        if (c.sender_first) {
-            x = controller(p, "X");
-            y = controller(p, "Y");
-        } else {
-            y = controller(p, "Y");
-            x = controller(p, "X");
-        }
-        const int h = controller(p, "H", 0, 1);
-        const int ext = controller(p, "Ext", 1, 0);
-        const int xy = link(x, y);
-        carry_act(xy, action(x, "Go", p));
-        carry_var(xy, variable(y, "ystate", p));
-        const int hx = link(h, x);
-        carry_act(hx, action(h, "Order", p));
-        carry_var(hx, variable(x, "hx", p));
-        const int xext = link(x, ext);
-        carry_act(xext, action(x, "Cmd", p));
-        carry_var(xext, variable(ext, "ext state", p));
-        const int q = project("Other");
-        const int w = controller(q, "W");
-        carry_act(link(w, component(q, 2, "WA")), action(w, "Run", q));
+struct ProjectFlows {
+    const char* name;
+    bool sender_first;
+    QStringList flows;
+};
 
-        QStringList got;
-        for (const Component_Link_Stride& f : DB_Components_Links::select_dfd_links(p))
-            got << f.name_src + " -> " + f.name_dst +
-                       (f.list_act.isEmpty() ? "|var " + f.list_var.join(",")
-                                             : "|act " + f.list_act.join(","));
-        EXPECT_EQ(got, c.flows);
+using ProjectFlowsOfAnalysedControllers = LinksCases<ProjectFlows>;
+
+TEST_P(ProjectFlowsOfAnalysedControllers, OnlyTheirs)
+{
+    const ProjectFlows& c = GetParam();
+    using namespace Fixture;
+    int x = 0, y = 0;
+    if (c.sender_first) {
+        x = controller(p, "X");
+        y = controller(p, "Y");
+    } else {
+        y = controller(p, "Y");
+        x = controller(p, "X");
     }
+    const int h = controller(p, "H", 0, 1);
+    const int ext = controller(p, "Ext", 1, 0);
+    const int xy = link(x, y);
+    carry_act(xy, action(x, "Go", p));
+    carry_var(xy, variable(y, "ystate", p));
+    const int hx = link(h, x);
+    carry_act(hx, action(h, "Order", p));
+    carry_var(hx, variable(x, "hx", p));
+    const int xext = link(x, ext);
+    carry_act(xext, action(x, "Cmd", p));
+    carry_var(xext, variable(ext, "ext state", p));
+    const int q = project("Other");
+    const int w = controller(q, "W");
+    carry_act(link(w, component(q, 2, "WA")), action(w, "Run", q));
+
+    QStringList got;
+    for (const Component_Link_Stride& f : DB_Components_Links::select_dfd_links(p))
+        got << f.name_src + " -> " + f.name_dst +
+                   (f.list_act.isEmpty() ? "|var " + f.list_var.join(",")
+                                         : "|act " + f.list_act.join(","));
+    EXPECT_EQ(got, c.flows);
 }
+
+INSTANTIATE_TEST_SUITE_P(Links, ProjectFlowsOfAnalysedControllers,
+                         ::testing::Values(ProjectFlows{"SenderCreatedFirst",
+                                                        true,
+                                                        {"H -> X|var hx", "X -> Y|act Go",
+                                                         "X -> Ext|act Cmd", "X -> Y|var ystate"}},
+                                           ProjectFlows{"ReceiverCreatedFirst",
+                                                        false,
+                                                        {"X -> Y|var ystate", "H -> X|var hx",
+                                                         "X -> Y|act Go", "X -> Ext|act Cmd"}}),
+                         ByName());
 
 // ---------------------------------------------------------------------------
 // Empty links

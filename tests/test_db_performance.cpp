@@ -13,6 +13,7 @@
 #include "Tools/Stdout.h"
 #include "support/Fixture.h"
 #include "support/RawDb.h"
+#include "support/Rows.h"
 #include "support/Workdir.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +33,7 @@ std::vector<int> ids_of(const std::vector<Record>& list)
     return ids;
 }
 
-// The three per-resource tables share one shape; each row of this table runs
-// the same checks on one of them.
+// The three per-resource tables share one shape.
 template <class Record>
 struct Family {
     const char* table;
@@ -48,7 +48,6 @@ struct Family {
 template <class Record>
 void check_family(const Family<Record>& f)
 {
-    SCOPED_TRACE(f.table);
     DatabaseWorkdir dir;
     const int p = Fixture::project();
     const int c = Fixture::component(p, DB_ID_CONTROLLER, "Ctrl");
@@ -137,98 +136,156 @@ TEST(DbPerformance, ResourcesAndFilters)
     EXPECT_EQ(priorities, (QStringList{"1 High", "2 Medium", "3 Low"}));
 }
 
-TEST(DbPerformance, InsertFailuresArePrintedAndGiveNoValue)
-{
-    struct Case {
-        const char* table;
-        std::function<std::optional<int>()> insert;
-    };
-    const Case cases[] = {
-        {"bus_requirement", [] { return DB_Bus_Requirement::insert_to_db("R", "", 1, 1, "P"); }},
-        {"pef_saf_res_requirement",
-         [] { return DB_Saf_Pef_Requirement::insert_to_db("R", 1, DB_ID_MEMORY, 1, 1); }},
-        {"pef_sec_res_requirement",
-         [] { return DB_Sec_Pef_Requirement::insert_to_db("R", 1, DB_ID_MEMORY, 1, 1); }},
-        {"pef_bus_res_requirement",
-         [] { return DB_Bus_Pef_Requirement::insert_to_db("R", 1, DB_ID_MEMORY, 1, 1); }},
-        {"pef_res_requirement",
-         [] { return DB_Pef_Res_Requirement::insert_to_db("R", DB_ID_MEMORY, 1, 1); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.table);
-        DatabaseWorkdir dir;
-        const std::optional<int> first = c.insert();
-        ASSERT_TRUE(first.has_value());
-        EXPECT_GT(*first, 0);
-        EXPECT_EQ(RawDb::value(QString("SELECT count(*) FROM %1").arg(c.table)), "1");
+struct InsertFailure {
+    const char* name;  // the table written
+    std::function<std::optional<int>()> insert;
+};
 
-        RawDb::exec(QString("DROP TABLE %1").arg(c.table));
-        QStringList printed;
-        Stdout::set_sink([&](const QString& line) { printed << line; });
-        const std::optional<int> failed = c.insert();
-        Stdout::set_sink({});
-        EXPECT_FALSE(failed.has_value());
-        ASSERT_EQ(printed.size(), 1);
-        EXPECT_TRUE(printed.at(0).contains(QString("no such table: %1").arg(c.table)))
-            << printed.at(0).toStdString();
-    }
-}
+const InsertFailure kInsertFailures[] = {
+    {"bus_requirement", [] { return DB_Bus_Requirement::insert_to_db("R", "", 1, 1, "P"); }},
+    {"pef_saf_res_requirement",
+     [] { return DB_Saf_Pef_Requirement::insert_to_db("R", 1, DB_ID_MEMORY, 1, 1); }},
+    {"pef_sec_res_requirement",
+     [] { return DB_Sec_Pef_Requirement::insert_to_db("R", 1, DB_ID_MEMORY, 1, 1); }},
+    {"pef_bus_res_requirement",
+     [] { return DB_Bus_Pef_Requirement::insert_to_db("R", 1, DB_ID_MEMORY, 1, 1); }},
+    {"pef_res_requirement",
+     [] { return DB_Pef_Res_Requirement::insert_to_db("R", DB_ID_MEMORY, 1, 1); }},
+};
 
-TEST(DbPerformance, PerResourceRowsOfTheThreeRequirementKinds)
-{
-    check_family(
-        Family<Pef_Saf_Resource>{"pef_saf_res_requirement", DB_Saf_Pef_Requirement::insert_to_db,
-                                 DB_Saf_Pef_Requirement::update, DB_Saf_Pef_Requirement::delete_,
-                                 DB_Saf_Pef_Requirement::select_by_requirement,
-                                 DB_Saf_Pef_Requirement::select_by_requirement_without_connection,
-                                 [](const Pef_Saf_Resource& r) { return r.id_saf_requirement; }});
-    check_family(
-        Family<Pef_Sec_Resource>{"pef_sec_res_requirement", DB_Sec_Pef_Requirement::insert_to_db,
-                                 DB_Sec_Pef_Requirement::update, DB_Sec_Pef_Requirement::delete_,
-                                 DB_Sec_Pef_Requirement::select_by_requirement,
-                                 DB_Sec_Pef_Requirement::select_by_requirement_without_connection,
-                                 [](const Pef_Sec_Resource& r) { return r.id_sec_requirement; }});
-    check_family(
-        Family<Pef_Bus_Resource>{"pef_bus_res_requirement", DB_Bus_Pef_Requirement::insert_to_db,
-                                 DB_Bus_Pef_Requirement::update, DB_Bus_Pef_Requirement::delete_,
-                                 DB_Bus_Pef_Requirement::select_by_requirement,
-                                 DB_Bus_Pef_Requirement::select_by_requirement_without_connection,
-                                 [](const Pef_Bus_Resource& r) { return r.id_bus_requirement; }});
-}
+class InsertFailures : public ::testing::TestWithParam<InsertFailure> {};
 
-TEST(DbPerformance, SecurityRequirementsOfAControllerByPriority)
+TEST_P(InsertFailures, ArePrintedAndGiveNoValue)
 {
+    const InsertFailure& c = GetParam();
     DatabaseWorkdir dir;
-    const Controllers k;
-    const int c_src = k.recommend(k.ax, k.a, DB_ID_HIGH, "Encrypt;Sign");  // A as source
-    const int c_dst = k.recommend(k.sa, k.a, DB_ID_HIGH);                  // A as destination
-    const int c_low = k.recommend(k.sa, k.a, DB_ID_LOW);
-    const int l_ax = k.recommend(k.ax, -1, DB_ID_HIGH);
-    const int l_ab = k.recommend(k.ab, -1, DB_ID_HIGH);  // between two controllers
-    const int l_bx = k.recommend(k.bx, -1, DB_ID_HIGH);
-    k.recommend(k.doomed, k.a, DB_ID_HIGH);
-    k.recommend(k.doomed, -1, DB_ID_HIGH);
-    k.recommend(k.ax, k.x, DB_ID_HIGH);  // about the actuator
-    RawDb::exec(QString("DELETE FROM components_links WHERE id = %1").arg(k.doomed));
+    const std::optional<int> first = c.insert();
+    ASSERT_TRUE(first.has_value());
+    EXPECT_GT(*first, 0);
+    EXPECT_EQ(RawDb::value(QString("SELECT count(*) FROM %1").arg(c.name)), "1");
 
-    struct Case {
-        const char* name;
-        int controller;
-        int priority;
-        std::vector<int> ids;
-    };
-    const Case cases[] = {
-        {"A high", k.a, DB_ID_HIGH, {c_src, c_dst, l_ax, l_ab}},
-        {"A low", k.a, DB_ID_LOW, {c_low}},
-        {"A medium", k.a, DB_ID_MEDIUM, {}},
-        {"B high", k.b, DB_ID_HIGH, {l_ab, l_bx}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(ids_of(DB_Sec_Pef_Requirement::select_by_controller(c.controller, c.priority)),
-                  c.ids);
+    RawDb::exec(QString("DROP TABLE %1").arg(c.name));
+    QStringList printed;
+    Stdout::set_sink([&](const QString& line) { printed << line; });
+    const std::optional<int> failed = c.insert();
+    Stdout::set_sink({});
+    EXPECT_FALSE(failed.has_value());
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_TRUE(printed.at(0).contains(QString("no such table: %1").arg(c.name)))
+        << printed.at(0).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(DbPerformance, InsertFailures, ::testing::ValuesIn(kInsertFailures),
+                         ByName());
+
+// Each row runs the same checks on one of the three per-resource tables.
+struct FamilyCase {
+    const char* name;
+    std::function<void()> check;
+};
+
+const FamilyCase kFamilies[] = {
+    {"Safety",
+     [] {
+         check_family(Family<Pef_Saf_Resource>{
+             "pef_saf_res_requirement", DB_Saf_Pef_Requirement::insert_to_db,
+             DB_Saf_Pef_Requirement::update, DB_Saf_Pef_Requirement::delete_,
+             DB_Saf_Pef_Requirement::select_by_requirement,
+             DB_Saf_Pef_Requirement::select_by_requirement_without_connection,
+             [](const Pef_Saf_Resource& r) { return r.id_saf_requirement; }});
+     }},
+    {"Security",
+     [] {
+         check_family(Family<Pef_Sec_Resource>{
+             "pef_sec_res_requirement", DB_Sec_Pef_Requirement::insert_to_db,
+             DB_Sec_Pef_Requirement::update, DB_Sec_Pef_Requirement::delete_,
+             DB_Sec_Pef_Requirement::select_by_requirement,
+             DB_Sec_Pef_Requirement::select_by_requirement_without_connection,
+             [](const Pef_Sec_Resource& r) { return r.id_sec_requirement; }});
+     }},
+    {"Business",
+     [] {
+         check_family(Family<Pef_Bus_Resource>{
+             "pef_bus_res_requirement", DB_Bus_Pef_Requirement::insert_to_db,
+             DB_Bus_Pef_Requirement::update, DB_Bus_Pef_Requirement::delete_,
+             DB_Bus_Pef_Requirement::select_by_requirement,
+             DB_Bus_Pef_Requirement::select_by_requirement_without_connection,
+             [](const Pef_Bus_Resource& r) { return r.id_bus_requirement; }});
+     }},
+};
+
+class PerResourceRows : public ::testing::TestWithParam<FamilyCase> {};
+
+TEST_P(PerResourceRows, OfTheRequirementKind)
+{
+    GetParam().check();
+}
+
+INSTANTIATE_TEST_SUITE_P(DbPerformance, PerResourceRows, ::testing::ValuesIn(kFamilies), ByName());
+
+namespace {
+
+// Recommendations about A, about links of A and B, and some that must not show.
+struct PrioritySet {
+    DatabaseWorkdir dir;
+    Controllers k;
+    int c_src = k.recommend(k.ax, k.a, DB_ID_HIGH, "Encrypt;Sign");  // A as source
+    int c_dst = k.recommend(k.sa, k.a, DB_ID_HIGH);                  // A as destination
+    int c_low = k.recommend(k.sa, k.a, DB_ID_LOW);
+    int l_ax = k.recommend(k.ax, -1, DB_ID_HIGH);
+    int l_ab = k.recommend(k.ab, -1, DB_ID_HIGH);  // between two controllers
+    int l_bx = k.recommend(k.bx, -1, DB_ID_HIGH);
+
+    PrioritySet()
+    {
+        k.recommend(k.doomed, k.a, DB_ID_HIGH);
+        k.recommend(k.doomed, -1, DB_ID_HIGH);
+        k.recommend(k.ax, k.x, DB_ID_HIGH);  // about the actuator
+        RawDb::exec(QString("DELETE FROM components_links WHERE id = %1").arg(k.doomed));
     }
+};
 
+struct PriorityCase {
+    const char* name;
+    int Controllers::*controller;
+    int priority;
+    std::function<std::vector<int>(const PrioritySet&)> ids;
+};
+
+const PriorityCase kPriorityCases[] = {
+    {"AHigh", &Controllers::a, DB_ID_HIGH,
+     [](const PrioritySet& f) {
+         return std::vector<int>{f.c_src, f.c_dst, f.l_ax, f.l_ab};
+     }},
+    {"ALow", &Controllers::a, DB_ID_LOW,
+     [](const PrioritySet& f) { return std::vector<int>{f.c_low}; }},
+    {"AMedium", &Controllers::a, DB_ID_MEDIUM,
+     [](const PrioritySet&) { return std::vector<int>{}; }},
+    {"BHigh", &Controllers::b, DB_ID_HIGH,
+     [](const PrioritySet& f) {
+         return std::vector<int>{f.l_ab, f.l_bx};
+     }},
+};
+
+class SecurityRequirementsByPriority : public ::testing::TestWithParam<PriorityCase> {};
+
+}  // namespace
+
+TEST_P(SecurityRequirementsByPriority, OfAController)
+{
+    const PrioritySet f;
+    const PriorityCase& c = GetParam();
+    EXPECT_EQ(ids_of(DB_Sec_Pef_Requirement::select_by_controller(f.k.*c.controller, c.priority)),
+              c.ids(f));
+}
+
+INSTANTIATE_TEST_SUITE_P(DbPerformance, SecurityRequirementsByPriority,
+                         ::testing::ValuesIn(kPriorityCases), ByName());
+
+TEST(DbPerformance, SecurityRequirementsOfAControllerCarryTheirNames)
+{
+    const PrioritySet f;
+    const Controllers& k = f.k;
     const auto read = DB_Sec_Pef_Requirement::select_by_controller(k.a, DB_ID_HIGH);
     ASSERT_EQ(read.size(), 4u);
     EXPECT_EQ(read.at(0).name_comp_link, "Ctrl A");
@@ -248,60 +305,90 @@ TEST(DbPerformance, SecurityRequirementsOfAControllerByPriority)
     }
 }
 
-TEST(DbPerformance, SecurityRequirementsOfAControllerOnOneResource)
-{
+namespace {
+
+// Resource rows of recommendations about A and its links.
+struct ResourceSet {
     DatabaseWorkdir dir;
-    const Controllers k;
-    const int c_src = k.recommend(k.ax, k.a, DB_ID_HIGH);
-    const int c_dst = k.recommend(k.sa, k.a, DB_ID_MEDIUM);
-    const int c_low = k.recommend(k.sa, k.a, DB_ID_LOW);
-    const int l_ax = k.recommend(k.ax, -1, DB_ID_HIGH);
-    const int l_ab = k.recommend(k.ab, -1, DB_ID_HIGH);
-    const int c_x = k.recommend(k.ax, k.x, DB_ID_HIGH);
-    using DB_Sec_Pef_Requirement::insert_to_db;
-    const int m1 = *insert_to_db("m1", c_src, DB_ID_MEMORY, k.project, k.a);
-    const int m2 = *insert_to_db("m2", c_src, DB_ID_MEMORY, k.project, k.a);
-    insert_to_db("p1", c_src, DB_ID_PROCESSOR, k.project, k.a);
-    const int m3 = *insert_to_db("m3", c_dst, DB_ID_MEMORY, k.project, k.a);
-    const int m4 = *insert_to_db("m4", c_low, DB_ID_MEMORY, k.project, k.a);
-    const int m5 = *insert_to_db("m5", l_ab, DB_ID_MEMORY, k.project, k.a);
-    const int s1 = *insert_to_db("s1", l_ax, DB_ID_STORAGE, k.project, k.a);
-    insert_to_db("x", c_x, DB_ID_MEMORY, k.project, k.a);
+    Controllers k;
+    int c_src = k.recommend(k.ax, k.a, DB_ID_HIGH);
+    int c_dst = k.recommend(k.sa, k.a, DB_ID_MEDIUM);
+    int c_low = k.recommend(k.sa, k.a, DB_ID_LOW);
+    int l_ax = k.recommend(k.ax, -1, DB_ID_HIGH);
+    int l_ab = k.recommend(k.ab, -1, DB_ID_HIGH);
+    int c_x = k.recommend(k.ax, k.x, DB_ID_HIGH);
+    int m1 = row("m1", c_src, DB_ID_MEMORY);
+    int m2 = row("m2", c_src, DB_ID_MEMORY);
+    int p1 = row("p1", c_src, DB_ID_PROCESSOR);
+    int m3 = row("m3", c_dst, DB_ID_MEMORY);
+    int m4 = row("m4", c_low, DB_ID_MEMORY);
+    int m5 = row("m5", l_ab, DB_ID_MEMORY);
+    int s1 = row("s1", l_ax, DB_ID_STORAGE);
+    int x1 = row("x", c_x, DB_ID_MEMORY);
 
-    using Listed = std::vector<std::pair<int, std::vector<int>>>;
-    struct Case {
-        const char* name;
-        int controller;
-        int resource;
-        Listed expected;
-    };
-    const Case cases[] = {
-        // A recommendation made for A as the source of its own flow is kept.
-        {"A memory",
-         k.a,
-         DB_ID_MEMORY,
-         {{c_src, {m1, m2}}, {c_dst, {m3}}, {c_low, {m4}}, {l_ab, {m5}}}},
-        {"B memory", k.b, DB_ID_MEMORY, {{l_ab, {m5}}}},
-        {"A storage", k.a, DB_ID_STORAGE, {{l_ax, {s1}}}},
-        {"A application", k.a, DB_ID_APPLICATION, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Listed read;
-        for (const Stride_Requirement& r :
-             DB_Sec_Pef_Requirement::select_by_controller_resource(c.controller, c.resource)) {
-            std::vector<int> rows;
-            for (const Pef_Sec_Resource& row : r.list_res) {
-                EXPECT_EQ(row.id_resource, c.resource);
-                rows.push_back(row.id);
-            }
-            read.emplace_back(r.id, rows);
-        }
-        EXPECT_EQ(read, c.expected);
+    int row(const QString& text, int requirement, int resource) const
+    {
+        return *DB_Sec_Pef_Requirement::insert_to_db(text, requirement, resource, k.project, k.a);
     }
+};
 
+using Listed = std::vector<std::pair<int, std::vector<int>>>;
+
+struct ResourceCase {
+    const char* name;
+    int Controllers::*controller;
+    int resource;
+    std::function<Listed(const ResourceSet&)> expected;
+};
+
+const ResourceCase kResourceCases[] = {
+    // A recommendation made for A as the source of its own flow is kept.
+    {"AMemory", &Controllers::a, DB_ID_MEMORY,
+     [](const ResourceSet& f) {
+         return Listed{
+             {f.c_src, {f.m1, f.m2}}, {f.c_dst, {f.m3}}, {f.c_low, {f.m4}}, {f.l_ab, {f.m5}}};
+     }},
+    {"BMemory", &Controllers::b, DB_ID_MEMORY,
+     [](const ResourceSet& f) {
+         return Listed{{f.l_ab, {f.m5}}};
+     }},
+    {"AStorage", &Controllers::a, DB_ID_STORAGE,
+     [](const ResourceSet& f) {
+         return Listed{{f.l_ax, {f.s1}}};
+     }},
+    {"AApplication", &Controllers::a, DB_ID_APPLICATION,
+     [](const ResourceSet&) { return Listed{}; }},
+};
+
+class SecurityRequirementsOnOneResource : public ::testing::TestWithParam<ResourceCase> {};
+
+}  // namespace
+
+TEST_P(SecurityRequirementsOnOneResource, OfAController)
+{
+    const ResourceSet f;
+    const ResourceCase& c = GetParam();
+    Listed read;
+    for (const Stride_Requirement& r :
+         DB_Sec_Pef_Requirement::select_by_controller_resource(f.k.*c.controller, c.resource)) {
+        std::vector<int> rows;
+        for (const Pef_Sec_Resource& row : r.list_res) {
+            EXPECT_EQ(row.id_resource, c.resource);
+            rows.push_back(row.id);
+        }
+        read.emplace_back(r.id, rows);
+    }
+    EXPECT_EQ(read, c.expected(f));
+}
+
+INSTANTIATE_TEST_SUITE_P(DbPerformance, SecurityRequirementsOnOneResource,
+                         ::testing::ValuesIn(kResourceCases), ByName());
+
+TEST(DbPerformance, SecurityRequirementsOnOneResourceReportAReadError)
+{
+    const ResourceSet f;
     RawDb::exec("DROP TABLE pef_resource");
-    EXPECT_THROW(DB_Sec_Pef_Requirement::select_by_controller_resource(k.a, DB_ID_MEMORY),
+    EXPECT_THROW(DB_Sec_Pef_Requirement::select_by_controller_resource(f.k.a, DB_ID_MEMORY),
                  DB::Error);
 }
 
@@ -399,30 +486,66 @@ TEST(DbPerformance, ControllerLevelRequirementsOfEveryProjectAndResource)
     EXPECT_EQ(texts, (QStringList{"faster", "small"}));
 }
 
-TEST(DbPerformance, HostileTextsStoredAndReadUnchanged)
+struct HostileText {
+    const char* name;
+    QString text;
+};
+
+const HostileText kHostileTexts[] = {
+    {"SqlInjection", QStringLiteral("'); DROP TABLE bus_requirement; --")},
+    {"QuotesControlsAndPlaceholders", QStringLiteral("\"quoted\"\n\t'single' %1 ?")},
+    {"OtherScripts", QString::fromUtf8("Ωμέγα — 安全 — ضبط")},
+    {"TenThousandCharacters", QString(10000, QChar(0x4E2D))},
+};
+
+class HostileTexts : public ::testing::TestWithParam<HostileText> {};
+
+TEST_P(HostileTexts, StoredAndReadUnchanged)
 {
     DatabaseWorkdir dir;
     const int p = Fixture::project();
     const int a = Fixture::component(p, DB_ID_CONTROLLER, "Ctrl A");
-    const QString texts[] = {
-        QStringLiteral("'); DROP TABLE bus_requirement; --"),
-        QStringLiteral("\"quoted\"\n\t'single' %1 ?"),
-        QString::fromUtf8("Ωμέγα — 安全 — ضبط"),
-        QString(10000, QChar(0x4E2D)),
-    };
-    for (const QString& text : texts) {
-        SCOPED_TRACE(text.left(30).toStdString());
-        const int id = *DB_Bus_Requirement::insert_to_db(text, text, a, p, text);
-        const int row = *DB_Bus_Pef_Requirement::insert_to_db(text, id, DB_ID_MEMORY, p, a);
-        const auto read =
-            DB_Bus_Requirement::load_business_requirement_by_resource(a, p, DB_ID_MEMORY);
-        ASSERT_FALSE(read.empty());
-        EXPECT_EQ(read.back().id, id);
-        EXPECT_EQ(read.back().requirement, text);
-        EXPECT_EQ(read.back().mechanism, text);
-        EXPECT_EQ(read.back().performance_req, text);
-        ASSERT_EQ(read.back().list_res.size(), 1u);
-        EXPECT_EQ(read.back().list_res.at(0).id, row);
-        EXPECT_EQ(read.back().list_res.at(0).requirement, text);
+    const QString& text = GetParam().text;
+    const int id = *DB_Bus_Requirement::insert_to_db(text, text, a, p, text);
+    const int row = *DB_Bus_Pef_Requirement::insert_to_db(text, id, DB_ID_MEMORY, p, a);
+    const auto read = DB_Bus_Requirement::load_business_requirement_by_resource(a, p, DB_ID_MEMORY);
+    ASSERT_FALSE(read.empty());
+    EXPECT_EQ(read.back().id, id);
+    EXPECT_EQ(read.back().requirement, text);
+    EXPECT_EQ(read.back().mechanism, text);
+    EXPECT_EQ(read.back().performance_req, text);
+    ASSERT_EQ(read.back().list_res.size(), 1u);
+    EXPECT_EQ(read.back().list_res.at(0).id, row);
+    EXPECT_EQ(read.back().list_res.at(0).requirement, text);
+}
+
+INSTANTIATE_TEST_SUITE_P(DbPerformance, HostileTexts, ::testing::ValuesIn(kHostileTexts), ByName());
+
+// A requirement counts as having rows for a resource by every row of its own,
+// also one whose component is gone; such a row is not in its list.
+TEST(DbPerformance, RequirementWhoseRowsLostTheirComponentIsListedWithoutThem)
+{
+    DatabaseWorkdir dir;
+    const int p = Fixture::project();
+    const int a = Fixture::component(p, DB_ID_CONTROLLER, "Ctrl A");
+    const int helper = Fixture::component(p, DB_ID_ACTUATOR, "Helper");
+    const int r1 = *DB_Bus_Requirement::insert_to_db("Kept", "", a, p, "");
+    const int r2 = *DB_Bus_Requirement::insert_to_db("Orphan rows only", "", a, p, "");
+    const int r3 = *DB_Bus_Requirement::insert_to_db("No rows", "", a, p, "");
+    const int m1 = *DB_Bus_Pef_Requirement::insert_to_db("m1", r1, DB_ID_MEMORY, p, a);
+    DB_Bus_Pef_Requirement::insert_to_db("m2", r1, DB_ID_MEMORY, p, helper);
+    DB_Bus_Pef_Requirement::insert_to_db("m3", r2, DB_ID_MEMORY, p, helper);
+    DB_Bus_Pef_Requirement::insert_to_db("s", r3, DB_ID_STORAGE, p, a);
+    RawDb::exec(QString("DELETE FROM components WHERE id = %1").arg(helper));
+
+    using Listed = std::vector<std::pair<int, std::vector<int>>>;
+    Listed read;
+    for (const Business& r :
+         DB_Bus_Requirement::load_business_requirement_by_resource(a, p, DB_ID_MEMORY)) {
+        std::vector<int> rows;
+        for (const Pef_Bus_Resource& row : r.list_res)
+            rows.push_back(row.id);
+        read.emplace_back(r.id, rows);
     }
+    EXPECT_EQ(read, (Listed{{r1, {m1}}, {r2, {}}}));
 }

@@ -9,6 +9,7 @@
 #include "Database/safety/DB_Safety_Constraints.h"
 #include "support/Fixture.h"
 #include "support/RawDb.h"
+#include "support/Rows.h"
 #include "support/Workdir.h"
 
 #include <functional>
@@ -91,6 +92,13 @@ struct PurposeTest : ::testing::Test {
     int project = Fixture::project("P");
     int other = Fixture::project("Q");
 };
+
+// A table of cases over a fresh database each.
+template <class Case>
+struct PurposeCases : PurposeTest, ::testing::WithParamInterface<Case> {
+};
+
+const NumberedModule kNumberedModules[] = {kGoals, kAssumptions, kLosses};
 
 Hazard_Loss hazard_link(int project, int id_loss)
 {
@@ -303,35 +311,51 @@ std::map<QString, QStringList> rows_of(const QStringList& tables)
 
 }  // namespace
 
-TEST_F(PurposeTest, ProjectDeleteEmptiesItsTablesAndLeavesTheRest)
+struct ReachedTable {
+    QString table;
+    bool emptied;  // the project's rows go; otherwise they all stay
+};
+
+std::vector<ReachedTable> reached_tables()
 {
+    std::vector<ReachedTable> tables;
+    for (const QString& table : kEmptiedByDelete)
+        tables.push_back({table, true});
+    for (const QString& table : kLeftByDelete)
+        tables.push_back({table, false});
+    return tables;
+}
+
+using ProjectDelete = PurposeCases<ReachedTable>;
+
+TEST_P(ProjectDelete, EmptiesItsTablesAndLeavesTheRest)
+{
+    const QString& table = GetParam().table;
     // The project's own row comes back only after the snapshot of the other's rows.
     RawDb::exec(QString("DELETE FROM projects WHERE id = %1").arg(project));
     populate(other);
-    const auto only_other = rows_of(kEmptiedByDelete);
+    const auto only_other = rows_of({table});
     RawDb::exec(QString("INSERT INTO projects (id, name, begin_date) VALUES (%1, 'P', '%2')")
                     .arg(project)
                     .arg(kDate));
     populate(project);
-    const auto before_emptied = rows_of(kEmptiedByDelete);
-    const auto before_left = rows_of(kLeftByDelete);
+    const auto before = rows_of({table});
 
     DB_Projects::delete_(project);
 
-    const auto after_emptied = rows_of(kEmptiedByDelete);
-    for (const QString& table : kEmptiedByDelete) {
-        SCOPED_TRACE(table.toStdString());
-        ASSERT_GT(before_emptied.at(table).size(), only_other.at(table).size())
+    const auto after = rows_of({table});
+    if (GetParam().emptied) {
+        ASSERT_GT(before.at(table).size(), only_other.at(table).size())
             << "fixture holds no row here";
-        EXPECT_EQ(after_emptied.at(table), only_other.at(table));
-    }
-    const auto after_left = rows_of(kLeftByDelete);
-    for (const QString& table : kLeftByDelete) {
-        SCOPED_TRACE(table.toStdString());
-        ASSERT_FALSE(before_left.at(table).isEmpty());
-        EXPECT_EQ(after_left.at(table), before_left.at(table));
+        EXPECT_EQ(after.at(table), only_other.at(table));
+    } else {
+        ASSERT_FALSE(before.at(table).isEmpty());
+        EXPECT_EQ(after.at(table), before.at(table));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Purpose, ProjectDelete, ::testing::ValuesIn(reached_tables()),
+                         [](const auto& info) { return info.param.table.toStdString(); });
 
 TEST_F(PurposeTest, ProjectDeleteOfAnUnknownIdChangesNothing)
 {
@@ -344,42 +368,51 @@ TEST_F(PurposeTest, ProjectDeleteOfAnUnknownIdChangesNothing)
 // ---------------------------------------------------------------------------
 // Goals, assumptions and losses
 
-TEST_F(PurposeTest, DisplayNumbersAfterInsertsAndDeletes)
+struct Numbering {
+    const char* name;
+    const NumberedModule* module;
+    Listed after_delete_and_insert;  // a 1, b 2, c 3; delete b; add d as 3
+    Listed unordered_inserts;        // x given 5, then y given 2
+    Listed other_project;            // one row given 9
+};
+
+const Numbering kNumberings[] = {
+    {"Goals", &kGoals, {{1, "a"}, {3, "c"}, {3, "d"}}, {{2, "y"}, {5, "x"}}, {{9, "other"}}},
+    {"Assumptions",
+     &kAssumptions,
+     {{1, "a"}, {3, "c"}, {3, "d"}},
+     {{5, "x"}, {2, "y"}},
+     {{9, "other"}}},
+    {"Losses", &kLosses, {{1, "a"}, {2, "c"}, {3, "d"}}, {{1, "x"}, {2, "y"}}, {{1, "other"}}},
+};
+
+using DisplayNumbers = PurposeCases<Numbering>;
+
+TEST_P(DisplayNumbers, AfterInsertsAndDeletes)
 {
-    struct Case {
-        const NumberedModule& module;
-        Listed after_delete_and_insert;  // a 1, b 2, c 3; delete b; add d as 3
-        Listed unordered_inserts;        // x given 5, then y given 2
-        Listed other_project;            // one row given 9
-    };
-    const Case cases[] = {
-        {kGoals, {{1, "a"}, {3, "c"}, {3, "d"}}, {{2, "y"}, {5, "x"}}, {{9, "other"}}},
-        {kAssumptions, {{1, "a"}, {3, "c"}, {3, "d"}}, {{5, "x"}, {2, "y"}}, {{9, "other"}}},
-        {kLosses, {{1, "a"}, {2, "c"}, {3, "d"}}, {{1, "x"}, {2, "y"}}, {{1, "other"}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.module.name);
-        const NumberedModule& m = c.module;
-        const int p = Fixture::project();
-        const int q = Fixture::project();
+    const Numbering& c = GetParam();
+    const NumberedModule& m = *c.module;
+    const int p = Fixture::project();
+    const int q = Fixture::project();
 
-        m.insert(p, 1, "a");
-        const int b = m.insert(p, 2, "b");
-        m.insert(p, 3, "c");
-        m.insert(q, 9, "other");
-        m.remove(b, p);
-        m.insert(p, 3, "d");
-        EXPECT_EQ(m.select(p), c.after_delete_and_insert);
+    m.insert(p, 1, "a");
+    const int b = m.insert(p, 2, "b");
+    m.insert(p, 3, "c");
+    m.insert(q, 9, "other");
+    m.remove(b, p);
+    m.insert(p, 3, "d");
+    EXPECT_EQ(m.select(p), c.after_delete_and_insert);
 
-        const int fresh = Fixture::project();
-        m.insert(fresh, 5, "x");
-        m.insert(fresh, 2, "y");
-        EXPECT_EQ(m.select(fresh), c.unordered_inserts);
+    const int fresh = Fixture::project();
+    m.insert(fresh, 5, "x");
+    m.insert(fresh, 2, "y");
+    EXPECT_EQ(m.select(fresh), c.unordered_inserts);
 
-        EXPECT_EQ(m.select(q), c.other_project) << "numbering is per project";
-        EXPECT_TRUE(m.select(-1).empty());
-    }
+    EXPECT_EQ(m.select(q), c.other_project) << "numbering is per project";
+    EXPECT_TRUE(m.select(-1).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Purpose, DisplayNumbers, ::testing::ValuesIn(kNumberings), ByName());
 
 TEST_F(PurposeTest, DeletingTheOnlyLossNumbersTheNextOneFromOne)
 {
@@ -390,23 +423,23 @@ TEST_F(PurposeTest, DeletingTheOnlyLossNumbersTheNextOneFromOne)
     EXPECT_EQ(kLosses.select(project), Listed({{1, "next"}}));
 }
 
-TEST_F(PurposeTest, UpdateChangesTextAndEditedDateOnly)
-{
-    for (const NumberedModule* m : {&kGoals, &kAssumptions, &kLosses}) {
-        SCOPED_TRACE(m->name);
-        const int id = m->insert(project, 1, "old");
-        const QString row = QString("SELECT * FROM %1 WHERE id = %2").arg(m->table).arg(id);
-        EXPECT_EQ(RawDb::rows(row),
-                  QStringList(QString("%1|%2|1|old|%3|<null>").arg(id).arg(project).arg(kDate)))
-            << "the insert writes no edited date";
+using NumberedUpdate = PurposeCases<NumberedModule>;
 
-        m->update(id, "new");
-        EXPECT_EQ(
-            RawDb::rows(row),
-            QStringList(QString("%1|%2|1|new|%3|%4").arg(id).arg(project).arg(kDate, kEdited)));
-        m->remove(id, project);
-    }
+TEST_P(NumberedUpdate, ChangesTextAndEditedDateOnly)
+{
+    const NumberedModule& m = GetParam();
+    const int id = m.insert(project, 1, "old");
+    const QString row = QString("SELECT * FROM %1 WHERE id = %2").arg(m.table).arg(id);
+    EXPECT_EQ(RawDb::rows(row),
+              QStringList(QString("%1|%2|1|old|%3|<null>").arg(id).arg(project).arg(kDate)))
+        << "the insert writes no edited date";
+
+    m.update(id, "new");
+    EXPECT_EQ(RawDb::rows(row),
+              QStringList(QString("%1|%2|1|new|%3|%4").arg(id).arg(project).arg(kDate, kEdited)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Purpose, NumberedUpdate, ::testing::ValuesIn(kNumberedModules), ByName());
 
 // ---------------------------------------------------------------------------
 // Hazards and safety constraints
@@ -514,121 +547,139 @@ TEST_F(PurposeTest, ConstraintUpdateReplacesItsLinks)
 }
 
 // Rows left behind by deletes must never attach to a row inserted later.
-TEST_F(PurposeTest, LeftOverLinksNeverAttachToNewRows)
+struct LeftOver {
+    const char* name;
+    std::function<QStringList(int project)> leave_a_link_then_insert;
+    QStringList shown;
+};
+
+const LeftOver kLeftOvers[] = {
+    {"Loss",
+     [](int project) {
+         const int l = kLosses.insert(project, 1, "gone");
+         add_hazard(project, "h", {l});
+         kLosses.remove(l, project);
+         kLosses.insert(project, 1, "new");
+         return hazards_shown(project);
+     },
+     {"H-1 h:"}},
+    {"Hazard",
+     [](int project) {
+         const int h = add_hazard(project, "gone", {});
+         add_constraint(project, "c", {h}, 1);
+         DB_Hazards::delete_hazard(Hazard(h, project, 1, "", "", std::nullopt));
+         add_hazard(project, "new", {});
+         return constraints_shown(project);
+     },
+     {"SSC-1 c:"}},
+};
+
+using LeftOverLinks = PurposeCases<LeftOver>;
+
+TEST_P(LeftOverLinks, NeverAttachToNewRows)
 {
-    struct Case {
-        const char* name;
-        std::function<QStringList()> leave_a_link_then_insert;
-        QStringList shown;
-    };
-    const Case cases[] = {
-        {"loss",
-         [&] {
-             const int l = kLosses.insert(project, 1, "gone");
-             add_hazard(project, "h", {l});
-             kLosses.remove(l, project);
-             kLosses.insert(project, 1, "new");
-             return hazards_shown(project);
-         },
-         {"H-1 h:"}},
-        {"hazard",
-         [&] {
-             const int h = add_hazard(project, "gone", {});
-             add_constraint(project, "c", {h}, 1);
-             DB_Hazards::delete_hazard(Hazard(h, project, 1, "", "", std::nullopt));
-             add_hazard(project, "new", {});
-             return constraints_shown(project);
-         },
-         {"SSC-1 c:"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        project = Fixture::project();
-        EXPECT_EQ(c.leave_a_link_then_insert(), c.shown);
-    }
+    EXPECT_EQ(GetParam().leave_a_link_then_insert(project), GetParam().shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(Purpose, LeftOverLinks, ::testing::ValuesIn(kLeftOvers), ByName());
 
 // A write with its renumbering or its link rows is one transaction: when a
 // later statement fails, the earlier ones are undone.
-TEST_F(PurposeTest, CompoundWritesAreAllOrNothing)
-{
-    const int l = kLosses.insert(project, 1, "l");
-    kLosses.insert(project, 2, "renumbered when l goes");
-    const int h = add_hazard(project, "h", {l});
-    const int c = add_constraint(project, "c", {h}, 1);
+struct CompoundSet {
+    int project, l, h, c;
 
-    struct Case {
-        const char* name;
-        const char* trigger;
-        std::function<void()> write;
-    };
-    const Case cases[] = {
-        {"loss insert, renumbering fails", "BEFORE UPDATE OF id_loss ON losses",
-         [&] { kLosses.insert(project, 2, "new"); }},
-        {"loss delete, renumbering fails", "BEFORE UPDATE OF id_loss ON losses",
-         [&] { kLosses.remove(l, project); }},
-        {"hazard insert, a link fails", "BEFORE INSERT ON hazards_losses",
-         [&] { add_hazard(project, "new", {l}); }},
-        {"hazard update, a link fails", "BEFORE INSERT ON hazards_losses",
-         [&] {
-             DB_Hazards::update_hazard(
-                 Hazard(h, project, 1, "x", "", std::nullopt, 0, {Hazard_Loss(0, project, h, l)}));
-         }},
-        {"constraint insert, a link fails", "BEFORE INSERT ON safety_constraints_hazards",
-         [&] { add_constraint(project, "new", {h}, 2); }},
-        {"constraint delete, removing its links fails",
-         "BEFORE DELETE ON safety_constraints_hazards",
-         [&] {
-             DB_Safety_Constraints::delete_safety_constraints(
-                 Safety_Constraint(c, project, 1, "", "", std::nullopt));
-         }},
-        {"project delete, a late step fails", "BEFORE DELETE ON safety_constraints",
-         [&] { DB_Projects::delete_(project); }},
-    };
-    for (const Case& cs : cases) {
-        SCOPED_TRACE(cs.name);
-        RawDb::exec(QString("CREATE TRIGGER fail %1 BEGIN SELECT RAISE(ABORT, 'injected'); END")
-                        .arg(cs.trigger));
-        const QStringList before = RawDb::dump();
-        EXPECT_THROW(cs.write(), DB::Error);
-        EXPECT_EQ(RawDb::dump(), before);
-        RawDb::exec("DROP TRIGGER fail");
+    explicit CompoundSet(int p) : project(p)
+    {
+        l = kLosses.insert(project, 1, "l");
+        kLosses.insert(project, 2, "renumbered when l goes");
+        h = add_hazard(project, "h", {l});
+        c = add_constraint(project, "c", {h}, 1);
     }
+};
+
+struct CompoundWrite {
+    const char* name;
+    const char* trigger;
+    std::function<void(const CompoundSet&)> write;
+};
+
+const CompoundWrite kCompoundWrites[] = {
+    {"LossInsertRenumberingFails", "BEFORE UPDATE OF id_loss ON losses",
+     [](const CompoundSet& f) { kLosses.insert(f.project, 2, "new"); }},
+    {"LossDeleteRenumberingFails", "BEFORE UPDATE OF id_loss ON losses",
+     [](const CompoundSet& f) { kLosses.remove(f.l, f.project); }},
+    {"HazardInsertALinkFails", "BEFORE INSERT ON hazards_losses",
+     [](const CompoundSet& f) { add_hazard(f.project, "new", {f.l}); }},
+    {"HazardUpdateALinkFails", "BEFORE INSERT ON hazards_losses",
+     [](const CompoundSet& f) {
+         DB_Hazards::update_hazard(Hazard(f.h, f.project, 1, "x", "", std::nullopt, 0,
+                                          {Hazard_Loss(0, f.project, f.h, f.l)}));
+     }},
+    {"ConstraintInsertALinkFails", "BEFORE INSERT ON safety_constraints_hazards",
+     [](const CompoundSet& f) { add_constraint(f.project, "new", {f.h}, 2); }},
+    {"ConstraintDeleteRemovingItsLinksFails", "BEFORE DELETE ON safety_constraints_hazards",
+     [](const CompoundSet& f) {
+         DB_Safety_Constraints::delete_safety_constraints(
+             Safety_Constraint(f.c, f.project, 1, "", "", std::nullopt));
+     }},
+    {"ProjectDeleteALateStepFails", "BEFORE DELETE ON safety_constraints",
+     [](const CompoundSet& f) { DB_Projects::delete_(f.project); }},
+};
+
+using CompoundWrites = PurposeCases<CompoundWrite>;
+
+TEST_P(CompoundWrites, AreAllOrNothing)
+{
+    const CompoundSet f(project);
+    RawDb::exec(QString("CREATE TRIGGER fail %1 BEGIN SELECT RAISE(ABORT, 'injected'); END")
+                    .arg(GetParam().trigger));
+    const QStringList before = RawDb::dump();
+    EXPECT_THROW(GetParam().write(f), DB::Error);
+    EXPECT_EQ(RawDb::dump(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Purpose, CompoundWrites, ::testing::ValuesIn(kCompoundWrites), ByName());
 
 // ---------------------------------------------------------------------------
 // Texts
 
-TEST_F(PurposeTest, HostileTextsAreStoredAndReadBackUnchanged)
-{
-    const QString texts[] = {
-        QStringLiteral("it's \"quoted\""),
-        QStringLiteral("'); DROP TABLE projects; --"),
-        QString::fromUtf8("Ωμέγα — 安全性 — ضبط — Привет"),
-        QString(10000, QChar('x')),
-        QStringLiteral(""),
-    };
-    for (const QString& text : texts) {
-        SCOPED_TRACE(text.left(40).toStdString());
-        const int p = DB_Projects::insert_to_projects(Project(0, text, text, kDate, std::nullopt));
-        const std::optional<Project> read = DB_Projects::select_project_by_id(p);
-        ASSERT_TRUE(read.has_value());
-        EXPECT_EQ(read->name, text);
-        EXPECT_EQ(read->description, text);
+struct HostileText {
+    const char* name;
+    QString text;
+};
 
-        for (const NumberedModule* m : {&kGoals, &kAssumptions, &kLosses}) {
-            SCOPED_TRACE(m->name);
-            const int id = m->insert(p, 1, text);
-            EXPECT_EQ(m->select(p), Listed({{1, text}}));
-            m->update(id, text + text);
-            EXPECT_EQ(m->select(p), Listed({{1, text + text}}));
-        }
-        add_hazard(p, text, {});
-        EXPECT_EQ(DB_Hazards::select_all_hazards_by_project(p).at(0).description, text);
-        add_constraint(p, text, {}, 1);
-        EXPECT_EQ(
-            DB_Safety_Constraints::select_all_safety_constraints_by_project(p).at(0).description,
-            text);
+const HostileText kHostileTexts[] = {
+    {"Quotes", QStringLiteral("it's \"quoted\"")},
+    {"SqlInjection", QStringLiteral("'); DROP TABLE projects; --")},
+    {"OtherScripts", QString::fromUtf8("Ωμέγα — 安全性 — ضبط — Привет")},
+    {"TenThousandCharacters", QString(10000, QChar('x'))},
+    {"Empty", QStringLiteral("")},
+};
+
+using HostileTexts = PurposeCases<HostileText>;
+
+TEST_P(HostileTexts, AreStoredAndReadBackUnchanged)
+{
+    const QString& text = GetParam().text;
+    const int p = DB_Projects::insert_to_projects(Project(0, text, text, kDate, std::nullopt));
+    const std::optional<Project> read = DB_Projects::select_project_by_id(p);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->name, text);
+    EXPECT_EQ(read->description, text);
+
+    for (const NumberedModule* m : {&kGoals, &kAssumptions, &kLosses}) {
+        SCOPED_TRACE(m->name);
+        const int id = m->insert(p, 1, text);
+        EXPECT_EQ(m->select(p), Listed({{1, text}}));
+        m->update(id, text + text);
+        EXPECT_EQ(m->select(p), Listed({{1, text + text}}));
     }
+    add_hazard(p, text, {});
+    EXPECT_EQ(DB_Hazards::select_all_hazards_by_project(p).at(0).description, text);
+    add_constraint(p, text, {}, 1);
+    EXPECT_EQ(DB_Safety_Constraints::select_all_safety_constraints_by_project(p).at(0).description,
+              text);
     EXPECT_TRUE(RawDb::tables().contains("projects"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Purpose, HostileTexts, ::testing::ValuesIn(kHostileTexts), ByName());

@@ -10,6 +10,7 @@
 #include "Tools/Stdout.h"
 #include "support/Fixture.h"
 #include "support/RawDb.h"
+#include "support/Rows.h"
 #include "support/Workdir.h"
 
 #include <gtest/gtest.h>
@@ -122,44 +123,49 @@ TEST(DbSecurity, RecommendationsOfALinkComponentsFirstThenTheLinksOwnByCategory)
     EXPECT_EQ(after.at(1).name_comp_link, "");
 }
 
-TEST(DbSecurity, StoredControlTextIsSplitIntoSelectedControls)
+struct ControlText {
+    const char* name;
+    QString control;
+    QStringList names;
+};
+
+const ControlText kControlTexts[] = {
+    {"Empty", "", {}},
+    {"OneCharacter", "A", {}},
+    {"LoneSeparator", ";", {}},
+    {"OneName", "AB", {"AB"}},
+    {"TwoNames", "Encrypt;Sign", {"Encrypt", "Sign"}},
+    {"DoubledSeparator", "Encrypt;;Sign", {"Encrypt", "", "Sign"}},
+    {"NoTrimming", " a ; b ", {" a ", " b "}},
+    {"SeparatorsOnly", ";;", {"", "", ""}},
+};
+
+class StoredControlText : public ::testing::TestWithParam<ControlText> {};
+
+TEST_P(StoredControlText, IsSplitIntoSelectedControls)
 {
-    struct Case {
-        const char* name;
-        QString control;
-        QStringList names;
-    };
-    const Case cases[] = {
-        {"empty", "", {}},
-        {"one character", "A", {}},
-        {"lone separator", ";", {}},
-        {"one name", "AB", {"AB"}},
-        {"two names", "Encrypt;Sign", {"Encrypt", "Sign"}},
-        {"doubled separator", "Encrypt;;Sign", {"Encrypt", "", "Sign"}},
-        {"no trimming", " a ; b ", {" a ", " b "}},
-        {"separators only", ";;", {"", "", ""}},
-    };
+    const ControlText& c = GetParam();
     DatabaseWorkdir dir;
     const Flows f;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QStringList direct;
-        for (const Stride_control& control :
-             DB_Sec_Stride_Requirement::list_control_organizer(c.control)) {
-            EXPECT_TRUE(control.selected);
-            direct << control.name;
-        }
-        EXPECT_EQ(direct, c.names);
-
-        const int id = recommend(f, f.ab, f.a, 1, 1, c.control);
-        QStringList read;
-        for (const Stride_Requirement& r : DB_Sec_Stride_Requirement::select_by_id_link(f.ab))
-            if (r.id == id)
-                for (const Stride_control& control : r.list_of_controls)
-                    read << control.name;
-        EXPECT_EQ(read, c.names);
+    QStringList direct;
+    for (const Stride_control& control :
+         DB_Sec_Stride_Requirement::list_control_organizer(c.control)) {
+        EXPECT_TRUE(control.selected);
+        direct << control.name;
     }
+    EXPECT_EQ(direct, c.names);
+
+    const int id = recommend(f, f.ab, f.a, 1, 1, c.control);
+    QStringList read;
+    for (const Stride_Requirement& r : DB_Sec_Stride_Requirement::select_by_id_link(f.ab))
+        if (r.id == id)
+            for (const Stride_control& control : r.list_of_controls)
+                read << control.name;
+    EXPECT_EQ(read, c.names);
 }
+
+INSTANTIATE_TEST_SUITE_P(DbSecurity, StoredControlText, ::testing::ValuesIn(kControlTexts),
+                         ByName());
 
 TEST(DbSecurity, UpdateStoresTheEditedColumnsOnly)
 {
@@ -252,27 +258,35 @@ TEST(DbSecurity, InsertFailureIsPrintedAndGivesNoValue)
         << printed.at(0).toStdString();
 }
 
-TEST(DbSecurity, HostileTextsStoredAndReadUnchanged)
+struct HostileText {
+    const char* name;
+    QString text;
+};
+
+const HostileText kHostileTexts[] = {
+    {"SqlInjection", QStringLiteral("'); DROP TABLE sec_stride_requirement; --")},
+    {"QuotesControlsAndPlaceholders", QStringLiteral("\"quoted\"\n\t'single' %1 ?")},
+    {"OtherScripts", QString::fromUtf8("Ωμέγα — 安全 — ضبط")},
+    {"TenThousandCharacters", QString(10000, QChar(0x4E2D))},
+};
+
+class HostileTexts : public ::testing::TestWithParam<HostileText> {};
+
+TEST_P(HostileTexts, StoredAndReadUnchanged)
 {
     DatabaseWorkdir dir;
     const Flows f;
-    const QString texts[] = {
-        QStringLiteral("'); DROP TABLE sec_stride_requirement; --"),
-        QStringLiteral("\"quoted\"\n\t'single' %1 ?"),
-        QString::fromUtf8("Ωμέγα — 安全 — ضبط"),
-        QString(10000, QChar(0x4E2D)),
-    };
-    for (const QString& text : texts) {
-        SCOPED_TRACE(text.left(30).toStdString());
-        const int id = *DB_Sec_Stride_Requirement::insert_to_db(text, text, text, text, 1, f.a,
-                                                                f.ba, 4, 1, f.project, "");
-        DB_Sec_Stride_Requirement::update(id, text, text, text, text, 1, "", text);
-        const auto read = DB_Sec_Stride_Requirement::select_by_id_link(f.ba);
-        ASSERT_FALSE(read.empty());
-        const Stride_Requirement& r = read.back();
-        EXPECT_EQ(r.id, id);
-        for (const QString* field :
-             {&r.title, &r.description, &r.justification, &r.mechanism, &r.performance_req})
-            EXPECT_EQ(*field, text);
-    }
+    const QString& text = GetParam().text;
+    const int id = *DB_Sec_Stride_Requirement::insert_to_db(text, text, text, text, 1, f.a, f.ba, 4,
+                                                            1, f.project, "");
+    DB_Sec_Stride_Requirement::update(id, text, text, text, text, 1, "", text);
+    const auto read = DB_Sec_Stride_Requirement::select_by_id_link(f.ba);
+    ASSERT_FALSE(read.empty());
+    const Stride_Requirement& r = read.back();
+    EXPECT_EQ(r.id, id);
+    for (const QString* field :
+         {&r.title, &r.description, &r.justification, &r.mechanism, &r.performance_req})
+        EXPECT_EQ(*field, text);
 }
+
+INSTANTIATE_TEST_SUITE_P(DbSecurity, HostileTexts, ::testing::ValuesIn(kHostileTexts), ByName());

@@ -5,6 +5,7 @@
 #include "Database/safety/DB_UCA.h"
 #include "support/Fixture.h"
 #include "support/RawDb.h"
+#include "support/Rows.h"
 #include "support/Workdir.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,16 @@ std::vector<int> ids_of(const std::vector<Saf_UCA>& ucas)
     return ids;
 }
 
+QString n(int v)
+{
+    return QString::number(v);
+}
+
+void exec(const QString& sql)
+{
+    RawDb::exec(sql);
+}
+
 QStringList rows_of_uca(int id)
 {
     QStringList rows;
@@ -102,67 +113,69 @@ QStringList rows_of_uca(int id)
 
 }  // namespace
 
-TEST(DbUca, InsertsStoreTheUcaWithItsContextAndHazardRows)
+struct InsertCase {
+    const char* name;
+    std::function<int(const Structure&)> insert;
+    std::function<QStringList(const Structure&)> expected;
+};
+
+const InsertCase kInserts[] = {
+    {"RuleWithTwoVariables",
+     [](const Structure& s) {
+         return DB_UCA::insert(s.controller, 3, s.action,
+                               {entry(s.speed, {s.high}), entry(s.door, {s.closed})},
+                               hazards({s.h2, s.h1}), Constant::UCA_RULE, true);
+     },
+     [](const Structure& s) {
+         return QStringList{n(s.controller) + "|3|" + n(s.action) + "|0|rule|1|<null>",
+                            "context " + n(s.speed) + "|" + n(s.high),
+                            "context " + n(s.door) + "|" + n(s.closed), "hazard " + n(s.h2),
+                            "hazard " + n(s.h1)};
+     }},
+    {"RuleEntryHoldingTwoValues",
+     [](const Structure& s) {
+         return DB_UCA::insert(s.controller, 6, s.action, {entry(s.speed, {s.high, s.low})},
+                               hazards({s.h1}), Constant::UCA_RULE, true);
+     },
+     [](const Structure& s) {
+         return QStringList{n(s.controller) + "|6|" + n(s.action) + "|0|rule|1|<null>",
+                            "context " + n(s.speed) + "|" + n(s.high),
+                            "context " + n(s.speed) + "|" + n(s.low), "hazard " + n(s.h1)};
+     }},
+    {"RuleWithEveryVariableAtAny",
+     [](const Structure& s) {
+         return DB_UCA::insert(s.controller, 1, s.action, {}, hazards({s.h1}), Constant::UCA_RULE,
+                               true);
+     },
+     [](const Structure& s) {
+         return QStringList{n(s.controller) + "|1|" + n(s.action) + "|0|rule|1|<null>",
+                            "hazard " + n(s.h1)};
+     }},
+    {"NotHazardousCell",
+     [](const Structure& s) {
+         return DB_UCA::insert_from_cell(s.controller, 7, s.action,
+                                         cell({{s.speed, s.low}, {s.door, s.closed}}), {},
+                                         Constant::UCA_CELL, false);
+     },
+     [](const Structure& s) {
+         return QStringList{n(s.controller) + "|7|" + n(s.action) + "|0|cell|0|<null>",
+                            "context " + n(s.speed) + "|" + n(s.low),
+                            "context " + n(s.door) + "|" + n(s.closed)};
+     }},
+};
+
+class UcaInsert : public ::testing::TestWithParam<InsertCase> {};
+
+TEST_P(UcaInsert, StoresTheUcaWithItsContextAndHazardRows)
 {
-    struct Case {
-        const char* name;
-        std::function<int(const Structure&)> insert;
-        std::function<QStringList(const Structure&)> expected;
-    };
-    const auto n = [](int v) { return QString::number(v); };
-    const Case cases[] = {
-        {"rule with two variables",
-         [](const Structure& s) {
-             return DB_UCA::insert(s.controller, 3, s.action,
-                                   {entry(s.speed, {s.high}), entry(s.door, {s.closed})},
-                                   hazards({s.h2, s.h1}), Constant::UCA_RULE, true);
-         },
-         [&](const Structure& s) {
-             return QStringList{n(s.controller) + "|3|" + n(s.action) + "|0|rule|1|<null>",
-                                "context " + n(s.speed) + "|" + n(s.high),
-                                "context " + n(s.door) + "|" + n(s.closed), "hazard " + n(s.h2),
-                                "hazard " + n(s.h1)};
-         }},
-        {"rule entry holding two values",
-         [](const Structure& s) {
-             return DB_UCA::insert(s.controller, 6, s.action, {entry(s.speed, {s.high, s.low})},
-                                   hazards({s.h1}), Constant::UCA_RULE, true);
-         },
-         [&](const Structure& s) {
-             return QStringList{n(s.controller) + "|6|" + n(s.action) + "|0|rule|1|<null>",
-                                "context " + n(s.speed) + "|" + n(s.high),
-                                "context " + n(s.speed) + "|" + n(s.low), "hazard " + n(s.h1)};
-         }},
-        {"rule with every variable at Any",
-         [](const Structure& s) {
-             return DB_UCA::insert(s.controller, 1, s.action, {}, hazards({s.h1}),
-                                   Constant::UCA_RULE, true);
-         },
-         [&](const Structure& s) {
-             return QStringList{n(s.controller) + "|1|" + n(s.action) + "|0|rule|1|<null>",
-                                "hazard " + n(s.h1)};
-         }},
-        {"not-hazardous cell",
-         [](const Structure& s) {
-             return DB_UCA::insert_from_cell(s.controller, 7, s.action,
-                                             cell({{s.speed, s.low}, {s.door, s.closed}}), {},
-                                             Constant::UCA_CELL, false);
-         },
-         [&](const Structure& s) {
-             return QStringList{n(s.controller) + "|7|" + n(s.action) + "|0|cell|0|<null>",
-                                "context " + n(s.speed) + "|" + n(s.low),
-                                "context " + n(s.door) + "|" + n(s.closed)};
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        DatabaseWorkdir dir;
-        const Structure s;
-        const int id = c.insert(s);
-        EXPECT_GT(id, 0);
-        EXPECT_EQ(rows_of_uca(id), c.expected(s));
-    }
+    DatabaseWorkdir dir;
+    const Structure s;
+    const int id = GetParam().insert(s);
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(rows_of_uca(id), GetParam().expected(s));
 }
+
+INSTANTIATE_TEST_SUITE_P(DbUca, UcaInsert, ::testing::ValuesIn(kInserts), ByName());
 
 TEST(DbUca, InsertThatFailsHalfWayStoresNothing)
 {
@@ -178,109 +191,141 @@ TEST(DbUca, InsertThatFailsHalfWayStoresNothing)
     EXPECT_EQ(RawDb::dump(), before);
 }
 
-TEST(DbUca, SentenceWithAndWithoutContextAndWithDeletedRows)
-{
-    struct Case {
-        const char* name;
-        std::function<int(const Structure&)> make;  // returns the UCA id to read
-        QString expected;
-    };
-    const auto exec = [](const QString& sql) { RawDb::exec(sql); };
-    const auto n = [](int v) { return QString::number(v); };
-    const Case cases[] = {
-        {"no context", [](const Structure& s) { return rule_uca(s, {}); },
-         "Pump ctrl not provided Open valve in any context."},
-        {"two pairs",
-         [](const Structure& s) {
-             return rule_uca(s, {entry(s.speed, {s.high}), entry(s.door, {s.closed})});
-         },
-         "Pump ctrl not provided Open valve when Speed is High, Door is Closed. "},
-        {"value deleted",
-         [&](const Structure& s) {
-             const int id = rule_uca(s, {entry(s.speed, {s.high}), entry(s.door, {s.closed})});
-             exec("DELETE FROM variables_values WHERE id = " + n(s.high));
-             return id;
-         },
-         "Pump ctrl not provided Open valve when Speed is VAL_ERR, Door is Closed. "},
-        {"variable deleted, its value kept",
-         [&](const Structure& s) {
-             const int id = rule_uca(s, {entry(s.speed, {s.high})});
-             exec("DELETE FROM variables WHERE id = " + n(s.speed));
-             return id;
-         },
-         "Pump ctrl not provided Open valve when VAR_ERR is High. "},
-        {"variable and its values deleted",
-         [&](const Structure& s) {
-             const int id = rule_uca(s, {entry(s.door, {s.closed}), entry(s.speed, {s.low})});
-             exec("DELETE FROM variables_values WHERE id_variable = " + n(s.speed));
-             exec("DELETE FROM variables WHERE id = " + n(s.speed));
-             return id;
-         },
-         "Pump ctrl not provided Open valve when Door is Closed, VAR_ERR is VAL_ERR. "},
-        {"type text from the type table",
-         [](const Structure& s) { return rule_uca(s, {}, Constant::DB_ID_UT_PTL); },
-         "Pump ctrl provided too late Open valve in any context."},
-        {"id without a row", [](const Structure& s) { return rule_uca(s, {}) + 1; }, ""},
-        {"control action deleted",
-         [&](const Structure& s) {
-             const int id = rule_uca(s, {});
-             exec("DELETE FROM actions_component WHERE id = " + n(s.action));
-             return id;
-         },
-         ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        DatabaseWorkdir dir;
-        const Structure s;
-        EXPECT_EQ(DB_UCA::select_string_uca_by_id(c.make(s)), c.expected);
-    }
-}
+struct SentenceCase {
+    const char* name;
+    std::function<int(const Structure&)> make;  // returns the UCA id to read
+    QString expected;
+};
 
-TEST(DbUca, FilteredReadsByOriginAndFlag)
+const SentenceCase kSentences[] = {
+    {"NoContext", [](const Structure& s) { return rule_uca(s, {}); },
+     "Pump ctrl not provided Open valve in any context."},
+    {"TwoPairs",
+     [](const Structure& s) {
+         return rule_uca(s, {entry(s.speed, {s.high}), entry(s.door, {s.closed})});
+     },
+     "Pump ctrl not provided Open valve when Speed is High, Door is Closed. "},
+    {"ValueDeleted",
+     [](const Structure& s) {
+         const int id = rule_uca(s, {entry(s.speed, {s.high}), entry(s.door, {s.closed})});
+         exec("DELETE FROM variables_values WHERE id = " + n(s.high));
+         return id;
+     },
+     "Pump ctrl not provided Open valve when Speed is VAL_ERR, Door is Closed. "},
+    {"VariableDeletedItsValueKept",
+     [](const Structure& s) {
+         const int id = rule_uca(s, {entry(s.speed, {s.high})});
+         exec("DELETE FROM variables WHERE id = " + n(s.speed));
+         return id;
+     },
+     "Pump ctrl not provided Open valve when VAR_ERR is High. "},
+    {"VariableAndItsValuesDeleted",
+     [](const Structure& s) {
+         const int id = rule_uca(s, {entry(s.door, {s.closed}), entry(s.speed, {s.low})});
+         exec("DELETE FROM variables_values WHERE id_variable = " + n(s.speed));
+         exec("DELETE FROM variables WHERE id = " + n(s.speed));
+         return id;
+     },
+     "Pump ctrl not provided Open valve when Door is Closed, VAR_ERR is VAL_ERR. "},
+    {"TypeTextFromTheTypeTable",
+     [](const Structure& s) { return rule_uca(s, {}, Constant::DB_ID_UT_PTL); },
+     "Pump ctrl provided too late Open valve in any context."},
+    {"IdWithoutARow", [](const Structure& s) { return rule_uca(s, {}) + 1; }, ""},
+    {"ControlActionDeleted",
+     [](const Structure& s) {
+         const int id = rule_uca(s, {});
+         exec("DELETE FROM actions_component WHERE id = " + n(s.action));
+         return id;
+     },
+     ""},
+};
+
+class UcaSentence : public ::testing::TestWithParam<SentenceCase> {};
+
+TEST_P(UcaSentence, WithAndWithoutContextAndWithDeletedRows)
 {
     DatabaseWorkdir dir;
     const Structure s;
-    const int other_action = Fixture::action(s.controller, "Close valve", s.project);
-    const int other_controller =
-        Fixture::component(s.project, Constant::DB_ID_CONTROLLER, "Heater");
-    const int heater_action = Fixture::action(other_controller, "Heat", s.project);
+    EXPECT_EQ(DB_UCA::select_string_uca_by_id(GetParam().make(s)), GetParam().expected);
+}
 
-    const int r1 = rule_uca(s, {});
-    const int c1 = cell_uca(s.controller, s.action, true);
-    const int nh = cell_uca(s.controller, s.action, false);
-    const int r2 = rule_uca(s, {});
-    const int r3 = rule_uca(s, {}, Constant::DB_ID_UT_NP, other_action);
-    cell_uca(other_controller, heater_action, true);
+INSTANTIATE_TEST_SUITE_P(DbUca, UcaSentence, ::testing::ValuesIn(kSentences), ByName());
 
-    struct Case {
-        const char* origin;
-        bool flag;
-        std::vector<int> by_action, by_controller;
-    };
-    const Case cases[] = {
-        {"rule", true, {r1, r2}, {r1, r2, r3}},
-        {"cell", true, {c1}, {c1}},
-        {"cell", false, {nh}, {nh}},
-        {"rule", false, {}, {}},
-        {"", true, {r1, c1, r2}, {r1, c1, r2, r3}},
-        {"", false, {nh}, {nh}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.origin) + (c.flag ? " hazardous" : " not hazardous"));
-        EXPECT_EQ(ids_of(DB_UCA::select_all_saf_uca_by_control_action_filtering(s.action, c.origin,
-                                                                                c.flag)),
-                  c.by_action);
-        EXPECT_EQ(ids_of(DB_UCA::select_all_saf_uca_by_controller_filtering(s.controller, c.origin,
+namespace {
+
+// Rule and cell UCAs on two actions of the pump controller, one of the heater.
+struct FilterSet {
+    DatabaseWorkdir dir;
+    Structure s;
+    int other_action = Fixture::action(s.controller, "Close valve", s.project);
+    int other_controller = Fixture::component(s.project, Constant::DB_ID_CONTROLLER, "Heater");
+    int heater_action = Fixture::action(other_controller, "Heat", s.project);
+    int r1 = rule_uca(s, {});
+    int c1 = cell_uca(s.controller, s.action, true);
+    int nh = cell_uca(s.controller, s.action, false);
+    int r2 = rule_uca(s, {});
+    int r3 = rule_uca(s, {}, Constant::DB_ID_UT_NP, other_action);
+    int heater = cell_uca(other_controller, heater_action, true);
+};
+
+struct FilterCase {
+    const char* name;
+    const char* origin;
+    bool flag;
+    std::function<std::vector<int>(const FilterSet&)> by_action, by_controller;
+};
+
+const FilterCase kFilters[] = {
+    {"RuleHazardous", "rule", true,
+     [](const FilterSet& f) {
+         return std::vector<int>{f.r1, f.r2};
+     },
+     [](const FilterSet& f) {
+         return std::vector<int>{f.r1, f.r2, f.r3};
+     }},
+    {"CellHazardous", "cell", true, [](const FilterSet& f) { return std::vector<int>{f.c1}; },
+     [](const FilterSet& f) { return std::vector<int>{f.c1}; }},
+    {"CellNotHazardous", "cell", false, [](const FilterSet& f) { return std::vector<int>{f.nh}; },
+     [](const FilterSet& f) { return std::vector<int>{f.nh}; }},
+    {"RuleNotHazardous", "rule", false, [](const FilterSet&) { return std::vector<int>{}; },
+     [](const FilterSet&) { return std::vector<int>{}; }},
+    {"AnyOriginHazardous", "", true,
+     [](const FilterSet& f) {
+         return std::vector<int>{f.r1, f.c1, f.r2};
+     },
+     [](const FilterSet& f) {
+         return std::vector<int>{f.r1, f.c1, f.r2, f.r3};
+     }},
+    {"AnyOriginNotHazardous", "", false, [](const FilterSet& f) { return std::vector<int>{f.nh}; },
+     [](const FilterSet& f) { return std::vector<int>{f.nh}; }},
+};
+
+class UcaFilteredReads : public ::testing::TestWithParam<FilterCase> {};
+
+}  // namespace
+
+TEST_P(UcaFilteredReads, ByOriginAndFlag)
+{
+    const FilterSet f;
+    const FilterCase& c = GetParam();
+    EXPECT_EQ(ids_of(DB_UCA::select_all_saf_uca_by_control_action_filtering(f.s.action, c.origin,
                                                                             c.flag)),
-                  c.by_controller);
-    }
+              c.by_action(f));
+    EXPECT_EQ(ids_of(DB_UCA::select_all_saf_uca_by_controller_filtering(f.s.controller, c.origin,
+                                                                        c.flag)),
+              c.by_controller(f));
+}
 
-    // A UCA whose control action is gone drops out of both reads.
-    RawDb::exec("DELETE FROM actions_component WHERE id = " + QString::number(other_action));
+INSTANTIATE_TEST_SUITE_P(DbUca, UcaFilteredReads, ::testing::ValuesIn(kFilters), ByName());
+
+// A UCA whose control action is gone drops out of both reads.
+TEST(DbUca, FilteredReadsDropUcasOfAGoneAction)
+{
+    const FilterSet f;
+    RawDb::exec("DELETE FROM actions_component WHERE id = " + QString::number(f.other_action));
     EXPECT_EQ(
-        ids_of(DB_UCA::select_all_saf_uca_by_controller_filtering(s.controller, "rule", true)),
-        (std::vector<int>{r1, r2}));
+        ids_of(DB_UCA::select_all_saf_uca_by_controller_filtering(f.s.controller, "rule", true)),
+        (std::vector<int>{f.r1, f.r2}));
 }
 
 TEST(DbUca, ReadRecordCarriesNamesContextAndCurrentHazards)
@@ -457,26 +502,33 @@ TEST(DbUca, TypesInAscendingIdAndTheirGroup)
         EXPECT_EQ(groups.at(0).list_types.at(i).id, types.at(i).id);
 }
 
-TEST(DbUca, DescriptionTextsStoredAndReadUnchanged)
+struct DescriptionText {
+    const char* name;
+    QString text;
+};
+
+const DescriptionText kDescriptions[] = {
+    {"SqlInjection", QStringLiteral("'); DROP TABLE saf_uca; --")},
+    {"QuotesAndControls", QStringLiteral("\"quoted\" and 'single'\n\tindented  twice")},
+    {"OtherScripts", QString::fromUtf8("Ωμέγα — 安全 — ضبط")},
+    {"TenThousandCharacters", QString(10000, QChar(0x4E2D))},
+    {"Empty", QString("")},
+};
+
+class UcaDescription : public ::testing::TestWithParam<DescriptionText> {};
+
+TEST_P(UcaDescription, StoredAndReadUnchanged)
 {
     DatabaseWorkdir dir;
     const Structure s;
     const int id = rule_uca(s, {});
-    const QString texts[] = {
-        QStringLiteral("'); DROP TABLE saf_uca; --"),
-        QStringLiteral("\"quoted\" and 'single'\n\tindented  twice"),
-        QString::fromUtf8("Ωμέγα — 安全 — ضبط"),
-        QString(10000, QChar(0x4E2D)),
-        QString(""),
-    };
-    for (const QString& text : texts) {
-        SCOPED_TRACE(text.left(30).toStdString());
-        EXPECT_EQ(DB_UCA::update(id, text), 0);
-        const auto ucas =
-            DB_UCA::select_all_saf_uca_by_controller_filtering(s.controller, "", true);
-        ASSERT_EQ(ucas.size(), 1u);
-        EXPECT_EQ(ucas.at(0).description, std::optional<QString>(text));
-    }
+    const QString& text = GetParam().text;
+    EXPECT_EQ(DB_UCA::update(id, text), 0);
+    const auto ucas = DB_UCA::select_all_saf_uca_by_controller_filtering(s.controller, "", true);
+    ASSERT_EQ(ucas.size(), 1u);
+    EXPECT_EQ(ucas.at(0).description, std::optional<QString>(text));
     EXPECT_EQ(RawDb::value("SELECT typeof(description) FROM saf_uca"), "text");
     EXPECT_EQ(RawDb::value("SELECT count(*) FROM sqlite_master WHERE name = 'saf_uca'"), "1");
 }
+
+INSTANTIATE_TEST_SUITE_P(DbUca, UcaDescription, ::testing::ValuesIn(kDescriptions), ByName());

@@ -2,13 +2,17 @@
 // states, sizes, fonts and styles that the page handlers rely on.
 #include "ui_mainwindow.h"
 #include "support/QtPrint.h"
+#include "support/Rows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -423,20 +427,23 @@ QString shown_text(QObject* object, Kind kind)
     return {};
 }
 
-TEST(FormTexts, EveryTextStandsExactlyAsWritten)
+class FormText : public ::testing::TestWithParam<TextRow> {};
+
+TEST_P(FormText, StandsExactlyAsWritten)
 {
+    const TextRow& row = GetParam();
     BuiltForm& form = shared_form();
-    for (const TextRow& row : kTexts) {
-        SCOPED_TRACE(row.object);
-        QList<QObject*> found;
-        if (QString::fromLatin1(row.object) == form.window.objectName())
-            found << &form.window;
-        else
-            found = form.window.findChildren<QObject*>(QString::fromLatin1(row.object));
-        ASSERT_EQ(found.size(), 1);
-        EXPECT_EQ(shown_text(found.first(), row.kind), QString::fromUtf8(row.text));
-    }
+    QList<QObject*> found;
+    if (QString::fromLatin1(row.object) == form.window.objectName())
+        found << &form.window;
+    else
+        found = form.window.findChildren<QObject*>(QString::fromLatin1(row.object));
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(shown_text(found.first(), row.kind), QString::fromUtf8(row.text));
 }
+
+INSTANTIATE_TEST_SUITE_P(Form, FormText, ::testing::ValuesIn(kTexts),
+                         [](const auto& info) { return std::string(info.param.object); });
 
 // The table above is the whole of the form's text: nothing else carries a
 // text, a title or a tool tip when the form is built.
@@ -474,31 +481,49 @@ TEST(FormTexts, NoWidgetOutsideTheTableCarriesText)
 }
 
 // Handlers find widgets by object name: a name used twice finds the wrong one.
-TEST(FormStructure, ObjectNamesAreUniqueAndMembersPointAtThem)
+TEST(FormStructure, ObjectNamesAreUnique)
 {
-    BuiltForm& form = shared_form();
     QSet<QString> seen;
     for (QWidget* w : form_widgets()) {
         EXPECT_FALSE(seen.contains(w->objectName())) << w->objectName().toStdString();
         seen << w->objectName();
     }
-    // A member must hold the widget of its own name, not a neighbour's.
-    const std::pair<QWidget*, const char*> members[] = {
-        {form.ui.list_saf_goals, "list_saf_goals"},
-        {form.ui.listwidget_sensor, "listwidget_sensor"},
-        {form.ui.listwidget_sensor_connection, "listwidget_sensor_connection"},
-        {form.ui.button_update_controlled_process_input, "button_update_controlled_process_input"},
-        {form.ui.button_delete_controlled_process_input, "button_delete_controlled_process_input"},
-        {form.ui.listwidget_second_links_var, "listwidget_second_links_var"},
-        {form.ui.label_third_description_safe, "label_third_description_safe"},
-        {form.ui.label_fourth_cause, "label_fourth_cause"},
-        {form.ui.radiobutton_stride_dst, "radiobutton_stride_dst"},
-        {form.ui.listwidget_bus_pef_res_requirement, "listwidget_bus_pef_res_requirement"},
-        {form.ui.button_conflict_bus_res, "button_conflict_bus_res"},
-    };
-    for (const auto& member : members)
-        EXPECT_EQ(member.first, widget_named(member.second)) << member.second;
 }
+
+// A member must hold the widget of its own name, not a neighbour's.
+struct MemberRow {
+    const char* name;
+    QWidget* (*member)(Ui_MainWindow&);
+};
+
+#define MEMBER(m)                                                                                  \
+    MemberRow                                                                                      \
+    {                                                                                              \
+#m, [](Ui_MainWindow & ui) -> QWidget* { return ui.m; }                                    \
+    }
+const MemberRow kMembers[] = {
+    MEMBER(list_saf_goals),
+    MEMBER(listwidget_sensor),
+    MEMBER(listwidget_sensor_connection),
+    MEMBER(button_update_controlled_process_input),
+    MEMBER(button_delete_controlled_process_input),
+    MEMBER(listwidget_second_links_var),
+    MEMBER(label_third_description_safe),
+    MEMBER(label_fourth_cause),
+    MEMBER(radiobutton_stride_dst),
+    MEMBER(listwidget_bus_pef_res_requirement),
+    MEMBER(button_conflict_bus_res),
+};
+#undef MEMBER
+
+class FormMember : public ::testing::TestWithParam<MemberRow> {};
+
+TEST_P(FormMember, PointsAtTheWidgetOfItsName)
+{
+    EXPECT_EQ(GetParam().member(shared_form().ui), widget_named(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, FormMember, ::testing::ValuesIn(kMembers), ByName());
 
 struct TabRow {
     const char* tab_widget;
@@ -527,18 +552,26 @@ const TabRow kTabs[] = {
     {"tabWidget_performance", 3, "tab_21", "Conflict and reinforcement identification"},
 };
 
-TEST(FormStructure, TabsHoldTheirPagesInDispatchOrder)
+class FormTab : public ::testing::TestWithParam<TabRow> {};
+
+TEST_P(FormTab, HoldsItsPageInDispatchOrder)
+{
+    const TabRow& row = GetParam();
+    auto* tabs = qobject_cast<QTabWidget*>(widget_named(row.tab_widget));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_LT(row.index, tabs->count());
+    EXPECT_EQ(tabs->widget(row.index)->objectName(), QString::fromLatin1(row.page));
+    EXPECT_EQ(tabs->tabText(row.index), QString::fromUtf8(row.title));
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, FormTab, ::testing::ValuesIn(kTabs),
+                         [](const auto& info) { return std::string(info.param.page); });
+
+TEST(FormStructure, TabWidgetsHoldNoPageBeyondTheTable)
 {
     QMap<QString, int> pages_per_widget;
-    for (const TabRow& row : kTabs) {
-        SCOPED_TRACE(row.page);
-        auto* tabs = qobject_cast<QTabWidget*>(widget_named(row.tab_widget));
-        ASSERT_NE(tabs, nullptr);
-        ASSERT_LT(row.index, tabs->count());
-        EXPECT_EQ(tabs->widget(row.index)->objectName(), QString::fromLatin1(row.page));
-        EXPECT_EQ(tabs->tabText(row.index), QString::fromUtf8(row.title));
+    for (const TabRow& row : kTabs)
         ++pages_per_widget[QString::fromLatin1(row.tab_widget)];
-    }
     for (auto it = pages_per_widget.cbegin(); it != pages_per_widget.cend(); ++it)
         EXPECT_EQ(qobject_cast<QTabWidget*>(widget_named(it.key().toLatin1()))->count(),
                   it.value());
@@ -726,27 +759,37 @@ TEST(FormLists, SelectionModesAndAlternatingRows)
     EXPECT_EQ(lists, 51);
 }
 
-TEST(FormLists, WordWrapWhereLongRowsMustStayReadable)
+struct WrapRow {
+    const char* name;
+    bool wraps;
+};
+
+const WrapRow kWraps[] = {
+    {"list_saf_goals", true},
+    {"list_saf_constraints", true},
+    {"list_hazards_losses", false},
+    {"list_constraints_hazards", false},
+    {"listwidget_controllers", true},
+    {"listwidget_controller_connection", false},
+    {"listwidget_exts_connection", false},
+    {"listwidget_controlled_process_envd", true},
+    {"list_second_responsibility", true},
+    {"listwidget_control_actions", false},
+    {"listwidget_fourth_causal_factor", true},
+    {"listwidget_stride_threats", true},
+    {"listwidget_conflict_resource_requirement", true},
+};
+
+class FormWordWrap : public ::testing::TestWithParam<WrapRow> {};
+
+TEST_P(FormWordWrap, WhereLongRowsMustStayReadable)
 {
-    const std::pair<const char*, bool> cases[] = {
-        {"list_saf_goals", true},
-        {"list_saf_constraints", true},
-        {"list_hazards_losses", false},
-        {"list_constraints_hazards", false},
-        {"listwidget_controllers", true},
-        {"listwidget_controller_connection", false},
-        {"listwidget_exts_connection", false},
-        {"listwidget_controlled_process_envd", true},
-        {"list_second_responsibility", true},
-        {"listwidget_control_actions", false},
-        {"listwidget_fourth_causal_factor", true},
-        {"listwidget_stride_threats", true},
-        {"listwidget_conflict_resource_requirement", true},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(qobject_cast<QListWidget*>(widget_named(c.first))->wordWrap(), c.second)
-            << c.first;
+    auto* list = qobject_cast<QListWidget*>(widget_named(GetParam().name));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->wordWrap(), GetParam().wraps);
 }
+
+INSTANTIATE_TEST_SUITE_P(Form, FormWordWrap, ::testing::ValuesIn(kWraps), ByName());
 
 struct SizeRow {
     const char* name;
@@ -756,67 +799,70 @@ struct SizeRow {
 
 constexpr int kAny = QWIDGETSIZE_MAX;
 
-TEST(FormGeometry, SampleOfFixedAndBoundedSizes)
+const SizeRow kSizes[] = {
+    {"button_add_projects", {130, 0}, {130, kAny}},
+    {"label_version", {100, 0}, {100, kAny}},
+    {"label_6", {140, 0}, {140, kAny}},
+    {"list_saf_losses", {0, 150}, {kAny, kAny}},
+    {"groupBox_2", {0, 395}, {kAny, 395}},
+    {"groupBox", {0, 395}, {kAny, 395}},
+    {"groupBox_22", {0, 270}, {kAny, 270}},
+    {"groupBox_20", {0, 290}, {kAny, 290}},
+    {"groupBox_16", {0, 760}, {kAny, kAny}},
+    {"listwidget_controllers", {0, 120}, {kAny, 120}},
+    {"button_edit_controlled_process", {105, 0}, {105, kAny}},
+    {"button_cancel_controlled_process_output", {105, 0}, {105, kAny}},
+    {"button_delete_sensor_connection", {130, 0}, {130, kAny}},
+    {"label_36", {165, 0}, {165, kAny}},
+    {"list_second_safety_constraints", {0, 0}, {kAny, 90}},
+    {"list_second_responsibility", {0, 90}, {kAny, 90}},
+    {"button_cancel_controller_variable", {0, 0}, {100, kAny}},
+    {"listwidget_second_links_act", {50, 120}, {kAny, 120}},
+    {"button_structure_check", {220, 40}, {220, 40}},
+    {"scrollArea_4", {0, 150}, {kAny, kAny}},
+    {"button_third_save_uca", {150, 0}, {150, 100}},
+    {"scrollArea_6", {0, 80}, {kAny, 80}},
+    {"button_third_delete_uca_safe", {120, 0}, {120, 100}},
+    {"groupBox_7", {30, 30}, {30, 30}},
+    {"groupBox_15", {30, 30}, {30, 30}},
+    {"tablewidget_third_context", {0, 500}, {kAny, kAny}},
+    {"listwidget_fourth_causal_factor", {600, 400}, {kAny, kAny}},
+    {"button_fourth_create_causal_factor", {350, 35}, {kAny, 35}},
+    {"label_fourth_cause", {300, 0}, {kAny, kAny}},
+    {"button_delete_file_three", {130, 40}, {130, 40}},
+    {"button_stpa_report_pdf", {150, 0}, {150, kAny}},
+    {"label_41", {80, 0}, {80, kAny}},
+    {"combobox_dfd_bound_trust", {80, 30}, {80, 30}},
+    {"button_dfd_hidden_links", {200, 40}, {200, 40}},
+    {"groupBox_24", {0, 0}, {250, kAny}},
+    {"listwidget_stride_threats", {0, 145}, {kAny, kAny}},
+    {"listwidget_stride_requirements", {0, 400}, {kAny, 450}},
+    {"button_stride_add", {300, 40}, {300, kAny}},
+    {"button_bus_add", {300, 40}, {300, kAny}},
+    {"groupBox_35", {0, 530}, {kAny, kAny}},
+    {"listwidget_sec_pef_resource", {300, 160}, {300, 160}},
+    {"button_bus_pef_change", {230, 60}, {230, 60}},
+    {"listwidget_saf_pef_res_requirement", {0, 200}, {kAny, 200}},
+    {"checkbox_conflict_pef_requirement", {210, 0}, {kAny, kAny}},
+    {"button_conflict_sec_req", {160, 30}, {160, 30}},
+    {"button_conflict_res_print_report", {150, 30}, {150, 30}},
+    {"listwidget_bus_conflict_requirement", {0, 200}, {kAny, 200}},
+};
+
+class FormSize : public ::testing::TestWithParam<SizeRow> {};
+
+TEST_P(FormSize, SampleOfFixedAndBoundedSizes)
 {
-    const SizeRow rows[] = {
-        {"button_add_projects", {130, 0}, {130, kAny}},
-        {"label_version", {100, 0}, {100, kAny}},
-        {"label_6", {140, 0}, {140, kAny}},
-        {"list_saf_losses", {0, 150}, {kAny, kAny}},
-        {"groupBox_2", {0, 395}, {kAny, 395}},
-        {"groupBox", {0, 395}, {kAny, 395}},
-        {"groupBox_22", {0, 270}, {kAny, 270}},
-        {"groupBox_20", {0, 290}, {kAny, 290}},
-        {"groupBox_16", {0, 760}, {kAny, kAny}},
-        {"listwidget_controllers", {0, 120}, {kAny, 120}},
-        {"button_edit_controlled_process", {105, 0}, {105, kAny}},
-        {"button_cancel_controlled_process_output", {105, 0}, {105, kAny}},
-        {"button_delete_sensor_connection", {130, 0}, {130, kAny}},
-        {"label_36", {165, 0}, {165, kAny}},
-        {"list_second_safety_constraints", {0, 0}, {kAny, 90}},
-        {"list_second_responsibility", {0, 90}, {kAny, 90}},
-        {"button_cancel_controller_variable", {0, 0}, {100, kAny}},
-        {"listwidget_second_links_act", {50, 120}, {kAny, 120}},
-        {"button_structure_check", {220, 40}, {220, 40}},
-        {"scrollArea_4", {0, 150}, {kAny, kAny}},
-        {"button_third_save_uca", {150, 0}, {150, 100}},
-        {"scrollArea_6", {0, 80}, {kAny, 80}},
-        {"button_third_delete_uca_safe", {120, 0}, {120, 100}},
-        {"groupBox_7", {30, 30}, {30, 30}},
-        {"groupBox_15", {30, 30}, {30, 30}},
-        {"tablewidget_third_context", {0, 500}, {kAny, kAny}},
-        {"listwidget_fourth_causal_factor", {600, 400}, {kAny, kAny}},
-        {"button_fourth_create_causal_factor", {350, 35}, {kAny, 35}},
-        {"label_fourth_cause", {300, 0}, {kAny, kAny}},
-        {"button_delete_file_three", {130, 40}, {130, 40}},
-        {"button_stpa_report_pdf", {150, 0}, {150, kAny}},
-        {"label_41", {80, 0}, {80, kAny}},
-        {"combobox_dfd_bound_trust", {80, 30}, {80, 30}},
-        {"button_dfd_hidden_links", {200, 40}, {200, 40}},
-        {"groupBox_24", {0, 0}, {250, kAny}},
-        {"listwidget_stride_threats", {0, 145}, {kAny, kAny}},
-        {"listwidget_stride_requirements", {0, 400}, {kAny, 450}},
-        {"button_stride_add", {300, 40}, {300, kAny}},
-        {"button_bus_add", {300, 40}, {300, kAny}},
-        {"groupBox_35", {0, 530}, {kAny, kAny}},
-        {"listwidget_sec_pef_resource", {300, 160}, {300, 160}},
-        {"button_bus_pef_change", {230, 60}, {230, 60}},
-        {"listwidget_saf_pef_res_requirement", {0, 200}, {kAny, 200}},
-        {"checkbox_conflict_pef_requirement", {210, 0}, {kAny, kAny}},
-        {"button_conflict_sec_req", {160, 30}, {160, 30}},
-        {"button_conflict_res_print_report", {150, 30}, {150, 30}},
-        {"listwidget_bus_conflict_requirement", {0, 200}, {kAny, 200}},
-    };
-    for (const SizeRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        QWidget* w = widget_named(row.name);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->minimumSize(), row.minimum);
-        EXPECT_EQ(w->maximumSize(), row.maximum);
-    }
+    const SizeRow& row = GetParam();
+    QWidget* w = widget_named(row.name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->minimumSize(), row.minimum);
+    EXPECT_EQ(w->maximumSize(), row.maximum);
 }
 
-TEST(FormGeometry, ScrollBarAndFocusPolicies)
+INSTANTIATE_TEST_SUITE_P(Form, FormSize, ::testing::ValuesIn(kSizes), ByName());
+
+TEST(FormGeometry, ScrollBarPolicies)
 {
     Ui_MainWindow& ui = shared_form().ui;
     EXPECT_EQ(ui.scrollArea->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -825,25 +871,39 @@ TEST(FormGeometry, ScrollBarAndFocusPolicies)
         EXPECT_EQ(never_sideways->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff)
             << never_sideways->objectName().toStdString();
     EXPECT_EQ(ui.listwidget_stride_threats->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-
-    // The wheel must not give these the focus; the page code turns the wheel
-    // off on most of them.
-    const std::pair<QWidget*, Qt::FocusPolicy> focus[] = {
-        {ui.combobox_controller_connection, Qt::StrongFocus},
-        {ui.combobox_controlled_process_connection, Qt::StrongFocus},
-        {ui.combobox_second_controller, Qt::StrongFocus},
-        {ui.combobox_third_control_action, Qt::StrongFocus},
-        {ui.combobox_fourth_controller, Qt::StrongFocus},
-        {ui.combobox_dfd_link, Qt::StrongFocus},
-        {ui.combobox_stride_link, Qt::StrongFocus},
-        {ui.combobox_bus_controller, Qt::TabFocus},
-        {ui.combobox_stride_controller, Qt::TabFocus},
-        {ui.combobox_sec_pef_priority, Qt::TabFocus},
-        {ui.combobox_conflict_resource, Qt::TabFocus},
-    };
-    for (const auto& f : focus)
-        EXPECT_EQ(f.first->focusPolicy(), f.second) << f.first->objectName().toStdString();
 }
+
+// The wheel must not give these the focus; the page code turns the wheel off on
+// most of them.
+struct FocusRow {
+    const char* name;
+    Qt::FocusPolicy policy;
+};
+
+const FocusRow kFocus[] = {
+    {"combobox_controller_connection", Qt::StrongFocus},
+    {"combobox_controlled_process_connection", Qt::StrongFocus},
+    {"combobox_second_controller", Qt::StrongFocus},
+    {"combobox_third_control_action", Qt::StrongFocus},
+    {"combobox_fourth_controller", Qt::StrongFocus},
+    {"combobox_dfd_link", Qt::StrongFocus},
+    {"combobox_stride_link", Qt::StrongFocus},
+    {"combobox_bus_controller", Qt::TabFocus},
+    {"combobox_stride_controller", Qt::TabFocus},
+    {"combobox_sec_pef_priority", Qt::TabFocus},
+    {"combobox_conflict_resource", Qt::TabFocus},
+};
+
+class FormFocus : public ::testing::TestWithParam<FocusRow> {};
+
+TEST_P(FormFocus, TheWheelGivesNoFocus)
+{
+    QWidget* w = widget_named(GetParam().name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->focusPolicy(), GetParam().policy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, FormFocus, ::testing::ValuesIn(kFocus), ByName());
 
 // Pages inherit 11 pt from the main tab widget. The kind frames carry a 15 px
 // title font (12 pt here), which a widget inside without a font of its own
@@ -875,72 +935,91 @@ TEST(FormFonts, NoWidgetTakesTheFramePixelFont)
     EXPECT_EQ(frames, 19);
 }
 
-TEST(FormFonts, HeadingsAndButtonsThatDifferFromTheBase)
+struct FontRow {
+    const char* name;
+    int points;
+    bool bold;
+};
+
+const FontRow kFonts[] = {
+    {"label", 14, false},
+    {"label_saf_goal_position", 11, false},
+    {"label_15", 13, false},
+    {"label_18", 13, false},
+    {"list_second_safety_constraints", 10, false},
+    {"label_structure_warnings", 12, false},
+    {"button_structure_check", 14, false},
+    {"label_55", 12, false},
+    {"button_open_file_two", 14, false},
+    {"label_41", 24, false},
+    {"combobox_dfd_elements", 12, false},
+    {"label_dfd_in_bt", 12, false},
+    {"label_stride_link_name", 14, false},
+    {"radiobutton_stride_link", 12, false},
+    {"label_stride_src_type_3", 13, false},
+    {"label_81", 11, true},
+    {"button_stride_add", 16, false},
+    {"label_72", 20, false},
+    {"button_bus_add", 16, false},
+    {"label_86", 20, false},
+    {"button_saf_pef_change", 16, false},
+    {"label_47", 11, false},
+    {"listwidget_fourth_uca", 11, false},
+    {"label_fourth_loss_img", 11, false},
+};
+
+class FormFont : public ::testing::TestWithParam<FontRow> {};
+
+TEST_P(FormFont, HeadingsAndButtonsThatDifferFromTheBase)
 {
-    const std::tuple<const char*, int, bool> cases[] = {
-        {"label", 14, false},
-        {"label_saf_goal_position", 11, false},
-        {"label_15", 13, false},
-        {"label_18", 13, false},
-        {"list_second_safety_constraints", 10, false},
-        {"label_structure_warnings", 12, false},
-        {"button_structure_check", 14, false},
-        {"label_55", 12, false},
-        {"button_open_file_two", 14, false},
-        {"label_41", 24, false},
-        {"combobox_dfd_elements", 12, false},
-        {"label_dfd_in_bt", 12, false},
-        {"label_stride_link_name", 14, false},
-        {"radiobutton_stride_link", 12, false},
-        {"label_stride_src_type_3", 13, false},
-        {"label_81", 11, true},
-        {"button_stride_add", 16, false},
-        {"label_72", 20, false},
-        {"button_bus_add", 16, false},
-        {"label_86", 20, false},
-        {"button_saf_pef_change", 16, false},
-        {"label_47", 11, false},
-        {"listwidget_fourth_uca", 11, false},
-        {"label_fourth_loss_img", 11, false},
-    };
-    for (const auto& c : cases) {
-        QWidget* w = widget_named(std::get<0>(c));
-        ASSERT_NE(w, nullptr) << std::get<0>(c);
-        EXPECT_EQ(w->font().pointSize(), std::get<1>(c)) << std::get<0>(c);
-        EXPECT_EQ(w->font().bold(), std::get<2>(c)) << std::get<0>(c);
-    }
+    QWidget* w = widget_named(GetParam().name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->font().pointSize(), GetParam().points);
+    EXPECT_EQ(w->font().bold(), GetParam().bold);
 }
 
+INSTANTIATE_TEST_SUITE_P(Form, FormFont, ::testing::ValuesIn(kFonts), ByName());
+
 // Analyst text shown in these labels must never be read as mark-up.
-TEST(FormLabels, LabelsFilledWithAnalystTextArePlainText)
+struct FilledLabel {
+    const char* name;
+};
+
+const FilledLabel kFilled[] = {
+    {"label_third_description_rule"},
+    {"label_third_description_cell"},
+    {"label_third_description_safe"},
+    {"label_fourth_interaction_desc"},
+    {"label_fourth_cause"},
+    {"label_fourth_recommendation"},
+    {"label_fourth_mechanism"},
+    {"label_structure_warnings"},
+    {"label_dfd_elements"},
+    {"label_dfd_out_bt"},
+    {"label_dfd_in_bt"},
+    {"label_stride_src_name"},
+    {"label_stride_link_name"},
+    {"label_stride_dst_name"},
+    {"label_stride_element"},
+    {"label_stride_threat"},
+    {"label_stride_description"},
+    {"label_stride_justification"},
+    {"label_stride_mechanism"},
+    {"lbl_saf_pef_res_req"},
+    {"lbl_sec_pef_res_req"},
+    {"lbl_bus_pef_res_req"},
+};
+
+class FormFilledLabel : public ::testing::TestWithParam<FilledLabel> {};
+
+TEST_P(FormFilledLabel, ShowsAnalystTextAsPlainText)
 {
-    const char* const filled[] = {
-        "label_third_description_rule",
-        "label_third_description_cell",
-        "label_third_description_safe",
-        "label_fourth_interaction_desc",
-        "label_fourth_cause",
-        "label_fourth_recommendation",
-        "label_fourth_mechanism",
-        "label_structure_warnings",
-        "label_dfd_elements",
-        "label_dfd_out_bt",
-        "label_dfd_in_bt",
-        "label_stride_src_name",
-        "label_stride_link_name",
-        "label_stride_dst_name",
-        "label_stride_element",
-        "label_stride_threat",
-        "label_stride_description",
-        "label_stride_justification",
-        "label_stride_mechanism",
-        "lbl_saf_pef_res_req",
-        "lbl_sec_pef_res_req",
-        "lbl_bus_pef_res_req",
-    };
-    for (const char* name : filled)
-        EXPECT_EQ(qobject_cast<QLabel*>(widget_named(name))->textFormat(), Qt::PlainText) << name;
+    auto* label = qobject_cast<QLabel*>(widget_named(GetParam().name));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
 }
+
+INSTANTIATE_TEST_SUITE_P(Form, FormFilledLabel, ::testing::ValuesIn(kFilled), ByName());
 
 bool has_pixel(const QImage& image, QRgb colour)
 {
@@ -952,37 +1031,108 @@ bool has_pixel(const QImage& image, QRgb colour)
 }
 
 // The kind colour frames the group box and stays off the widgets inside it.
-TEST(FormStyles, KindBorderFramesTheBoxButNotItsChildren)
-{
-    BuiltForm form;
-    form.window.show();
-    QApplication::processEvents();
-    const struct {
-        const char* box;
-        QRgb colour;
-        const char* inside;
-    } cases[] = {
-        {"groupBox_2", qRgb(255, 0, 0), "listwidget_controllers"},
-        {"groupBox_17", qRgb(128, 0, 128), "listwidget_actuator_connection"},
-        {"groupBox_4", qRgb(0, 128, 0), "lineedit_name_sensor"},
-        {"groupBox_21", qRgb(170, 0, 0), "listwidget_exts"},
-        {"groupBox_20", qRgb(0, 0, 255), "listwidget_controlled_process_input"},
-        {"groupBox_25", qRgb(0, 0, 255), "listwidget_stride_act"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.box);
-        QWidget* box = form.window.findChild<QWidget*>(QString::fromLatin1(c.box));
-        QWidget* inside = form.window.findChild<QWidget*>(QString::fromLatin1(c.inside));
-        ASSERT_TRUE(box && inside);
-        // Show the page that holds the box so its layout has real geometry.
-        for (QWidget* p = box; p; p = p->parentWidget())
-            if (auto* tabs = qobject_cast<QTabWidget*>(
-                    p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
-                tabs->setCurrentWidget(p);
+struct BorderRow {
+    const char* box;
+    QRgb colour;
+    const char* inside;
+};
+
+const BorderRow kBorders[] = {
+    {"groupBox_2", qRgb(255, 0, 0), "listwidget_controllers"},
+    {"groupBox_17", qRgb(128, 0, 128), "listwidget_actuator_connection"},
+    {"groupBox_4", qRgb(0, 128, 0), "lineedit_name_sensor"},
+    {"groupBox_21", qRgb(170, 0, 0), "listwidget_exts"},
+    {"groupBox_20", qRgb(0, 0, 255), "listwidget_controlled_process_input"},
+    {"groupBox_25", qRgb(0, 0, 255), "listwidget_stride_act"},
+};
+
+// The rows share one shown form, as drawing needs a shown window.
+class FormKindBorder : public ::testing::TestWithParam<BorderRow> {
+protected:
+    static void SetUpTestSuite()
+    {
+        form = new BuiltForm();
+        form->window.show();
         QApplication::processEvents();
-        EXPECT_TRUE(has_pixel(box->grab().toImage(), c.colour));
-        EXPECT_FALSE(has_pixel(inside->grab().toImage(), c.colour));
     }
+    static void TearDownTestSuite()
+    {
+        delete form;
+        form = nullptr;
+    }
+    static BuiltForm* form;
+};
+
+BuiltForm* FormKindBorder::form = nullptr;
+
+TEST_P(FormKindBorder, FramesTheBoxButNotItsChildren)
+{
+    const BorderRow& c = GetParam();
+    QWidget* box = form->window.findChild<QWidget*>(QString::fromLatin1(c.box));
+    QWidget* inside = form->window.findChild<QWidget*>(QString::fromLatin1(c.inside));
+    ASSERT_TRUE(box && inside);
+    // Show the page that holds the box so its layout has real geometry.
+    for (QWidget* p = box; p; p = p->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(
+                p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+            tabs->setCurrentWidget(p);
+    QApplication::processEvents();
+    EXPECT_TRUE(has_pixel(box->grab().toImage(), c.colour));
+    EXPECT_FALSE(has_pixel(inside->grab().toImage(), c.colour));
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, FormKindBorder, ::testing::ValuesIn(kBorders),
+                         [](const auto& info) { return std::string(info.param.box); });
+
+// The rightmost dark column of the image, -1 when there is none.
+int ink_right(const QImage& image)
+{
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = right + 1; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                right = x;
+    return right;
+}
+
+// The style clips a title to the space it measured for it; glyphs drawn wider
+// than measured lose their last letter. Checked at the program's own face.
+TEST(FormStyles, EveryGroupBoxTitleFitsTheSpaceMeasuredForIt)
+{
+    const QFont before = QApplication::font();
+    QFont program_font = before;
+    program_font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
+    QApplication::setFont(program_font);
+    {
+        BuiltForm form;
+        form.window.show();
+        QApplication::processEvents();
+        int titled = 0;
+        for (QGroupBox* box : form.window.findChildren<QGroupBox*>()) {
+            if (box->title().isEmpty())
+                continue;
+            ++titled;
+            box->ensurePolished();
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.textAlignment = box->alignment();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            option.lineWidth = 1;
+            const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                             QStyle::SC_GroupBoxLabel, box);
+            QImage unclipped(label.width() + 200, 3 * label.height() + 20, QImage::Format_RGB32);
+            unclipped.fill(Qt::white);
+            {
+                QPainter painter(&unclipped);
+                painter.setFont(box->font());
+                painter.drawText(QPoint(0, 2 * label.height()), box->title());
+            }
+            EXPECT_LT(ink_right(unclipped), label.width()) << box->objectName().toStdString();
+        }
+        EXPECT_GT(titled, 30);
+    }
+    QApplication::setFont(before);
 }
 
 TEST(FormStyles, RadiiAndTheRedTrustHeading)

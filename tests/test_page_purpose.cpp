@@ -4,6 +4,7 @@
 #include "app.h"
 #include "support/AppWindow.h"
 #include "support/RawDb.h"
+#include "support/Rows.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -145,6 +146,7 @@ struct Page {
 // Goals, assumptions and losses: one table, three editors
 
 struct SimpleCase {
+    const char* name;
     const char* one;
     const char* many;
     const char* prefix;
@@ -155,9 +157,10 @@ struct SimpleCase {
 };
 
 const SimpleCase kSimple[] = {
-    {"goal", "goals", "G-", "goals", "id_goal", "Delete Goal", false},
-    {"assumption", "assumptions", "A-", "assumptions", "id_assumption", "Delete Assumption", false},
-    {"loss", "losses", "L-", "losses", "id_loss", "Delete Loss", true},
+    {"Goals", "goal", "goals", "G-", "goals", "id_goal", "Delete Goal", false},
+    {"Assumptions", "assumption", "assumptions", "A-", "assumptions", "id_assumption",
+     "Delete Assumption", false},
+    {"Losses", "loss", "losses", "L-", "losses", "id_loss", "Delete Loss", true},
 };
 
 QStringList stored(const SimpleCase& c)
@@ -166,171 +169,165 @@ QStringList stored(const SimpleCase& c)
                            .arg(c.number, c.table));
 }
 
+class PurposeSimpleEditors : public ::testing::TestWithParam<SimpleCase> {};
+
 }  // namespace
 
-TEST(PurposeSimpleEditors, AddThreeDeleteTheSecondAddAnother)
+TEST_P(PurposeSimpleEditors, AddThreeDeleteTheSecondAddAnother)
 {
-    for (const SimpleCase& c : kSimple) {
-        SCOPED_TRACE(c.many);
-        Page page;
-        Editor e(page.app, c.one, c.many);
-        const QString p = c.prefix;
-        EXPECT_TRUE(texts(e.list).isEmpty());
+    const SimpleCase& c = GetParam();
+    Page page;
+    Editor e(page.app, c.one, c.many);
+    const QString p = c.prefix;
+    EXPECT_TRUE(texts(e.list).isEmpty());
 
-        for (const char* text : {"first", "second", "third"})
-            page.add(e, text);
-        EXPECT_EQ(texts(e.list), QStringList({p + "1: first", p + "2: second", p + "3: third"}));
-        EXPECT_EQ(e.field->text(), "");
-        EXPECT_EQ(e.state(), "new");
+    for (const char* text : {"first", "second", "third"})
+        page.add(e, text);
+    EXPECT_EQ(texts(e.list), QStringList({p + "1: first", p + "2: second", p + "3: third"}));
+    EXPECT_EQ(e.field->text(), "");
+    EXPECT_EQ(e.state(), "new");
 
-        click_row(e.list, 1);
-        EXPECT_EQ(e.state(), "edition");
-        EXPECT_EQ(e.position->text(), p + "2");
-        EXPECT_EQ(e.field->text(), "second");
+    click_row(e.list, 1);
+    EXPECT_EQ(e.state(), "edition");
+    EXPECT_EQ(e.position->text(), p + "2");
+    EXPECT_EQ(e.field->text(), "second");
 
-        page.app.modal.answer("OK");
-        press(e.remove);
-        ASSERT_EQ(page.app.modal.seen.size(), 1u);
-        EXPECT_EQ(page.app.modal.seen[0].title, c.delete_title);
-        EXPECT_EQ(page.app.modal.seen[0].text,
-                  "Are you sure that you want delete register " + p + "2?");
-        EXPECT_EQ(page.app.modal.seen[0].icon, QMessageBox::Information);
-        EXPECT_EQ(page.app.modal.seen[0].buttons, QStringList({"OK", "Cancel"}));
-        EXPECT_EQ(e.state(), "new");
-        EXPECT_EQ(e.position->text(), p);
-        EXPECT_EQ(e.field->text(), "");
+    page.app.modal.answer("OK");
+    press(e.remove);
+    ASSERT_EQ(page.app.modal.seen.size(), 1u);
+    EXPECT_EQ(page.app.modal.seen[0].title, c.delete_title);
+    EXPECT_EQ(page.app.modal.seen[0].text,
+              "Are you sure that you want delete register " + p + "2?");
+    EXPECT_EQ(page.app.modal.seen[0].icon, QMessageBox::Information);
+    EXPECT_EQ(page.app.modal.seen[0].buttons, QStringList({"OK", "Cancel"}));
+    EXPECT_EQ(e.state(), "new");
+    EXPECT_EQ(e.position->text(), p);
+    EXPECT_EQ(e.field->text(), "");
 
-        // Losses close the gap; goals and assumptions keep their numbers, and
-        // a new one goes past the highest, never repeating the third's.
-        page.add(e, "fourth");
-        const QStringList shown =
-            c.renumbered ? QStringList({p + "1: first", p + "2: third", p + "3: fourth"})
-                         : QStringList({p + "1: first", p + "3: third", p + "4: fourth"});
-        EXPECT_EQ(texts(e.list), shown);
-        EXPECT_EQ(stored(c), c.renumbered ? QStringList({"1|first|1", "2|third|1", "3|fourth|1"})
-                                          : QStringList({"1|first|1", "3|third|1", "4|fourth|1"}));
-        EXPECT_EQ(RawDb::value(QString("SELECT count(*) FROM %1 WHERE id_project <> %2")
-                                   .arg(c.table)
-                                   .arg(AppWindow::project_id("Pump"))),
-                  "0");
-        for (const QString& begin : RawDb::rows(QString("SELECT begin_date FROM %1").arg(c.table)))
-            EXPECT_TRUE(kDateText.match(begin).hasMatch()) << begin.toStdString();
-        // The hazard editor offers the losses as they now stand.
-        if (c.renumbered)
-            EXPECT_EQ(texts(page.hazard_losses), shown);
-        else
-            EXPECT_TRUE(texts(page.hazard_losses).isEmpty());
-    }
+    // Losses close the gap; goals and assumptions keep their numbers, and
+    // a new one goes past the highest, never repeating the third's.
+    page.add(e, "fourth");
+    const QStringList shown = c.renumbered
+                                  ? QStringList({p + "1: first", p + "2: third", p + "3: fourth"})
+                                  : QStringList({p + "1: first", p + "3: third", p + "4: fourth"});
+    EXPECT_EQ(texts(e.list), shown);
+    EXPECT_EQ(stored(c), c.renumbered ? QStringList({"1|first|1", "2|third|1", "3|fourth|1"})
+                                      : QStringList({"1|first|1", "3|third|1", "4|fourth|1"}));
+    EXPECT_EQ(RawDb::value(QString("SELECT count(*) FROM %1 WHERE id_project <> %2")
+                               .arg(c.table)
+                               .arg(AppWindow::project_id("Pump"))),
+              "0");
+    for (const QString& begin : RawDb::rows(QString("SELECT begin_date FROM %1").arg(c.table)))
+        EXPECT_TRUE(kDateText.match(begin).hasMatch()) << begin.toStdString();
+    // The hazard editor offers the losses as they now stand.
+    if (c.renumbered)
+        EXPECT_EQ(texts(page.hazard_losses), shown);
+    else
+        EXPECT_TRUE(texts(page.hazard_losses).isEmpty());
 }
 
 // The keyboard moves the current row, but Update and Delete stay on the
 // entry chosen with the mouse, the one the field and the label show.
-TEST(PurposeSimpleEditors, UpdateAndDeleteActOnTheEntryChosenWithTheMouse)
+TEST_P(PurposeSimpleEditors, UpdateAndDeleteActOnTheEntryChosenWithTheMouse)
 {
-    for (const SimpleCase& c : kSimple) {
-        SCOPED_TRACE(c.many);
-        Page page;
-        Editor e(page.app, c.one, c.many);
-        const QString p = c.prefix;
-        for (const char* text : {"one", "two", "three"})
-            page.add(e, text);
+    const SimpleCase& c = GetParam();
+    Page page;
+    Editor e(page.app, c.one, c.many);
+    const QString p = c.prefix;
+    for (const char* text : {"one", "two", "three"})
+        page.add(e, text);
 
-        click_row(e.list, 0);
-        key(e.list, Qt::Key_Down);
-        EXPECT_EQ(e.list->currentRow(), 1);
-        EXPECT_EQ(e.position->text(), p + "1");
-        EXPECT_EQ(e.field->text(), "one");
-        type(e.field, "uno");
-        press(e.update);
-        EXPECT_TRUE(page.app.modal.seen.empty());
-        EXPECT_EQ(texts(e.list), QStringList({p + "1: uno", p + "2: two", p + "3: three"}));
-        EXPECT_EQ(stored(c), QStringList({"1|uno|0", "2|two|1", "3|three|1"}));
-        const QString edited = RawDb::value(
-            QString("SELECT edited_date FROM %1 WHERE description = 'uno'").arg(c.table));
-        EXPECT_TRUE(kDateText.match(edited).hasMatch()) << edited.toStdString();
-        EXPECT_EQ(e.state(), "new");
-        EXPECT_EQ(e.position->text(), p);
-        EXPECT_EQ(e.field->text(), "");
+    click_row(e.list, 0);
+    key(e.list, Qt::Key_Down);
+    EXPECT_EQ(e.list->currentRow(), 1);
+    EXPECT_EQ(e.position->text(), p + "1");
+    EXPECT_EQ(e.field->text(), "one");
+    type(e.field, "uno");
+    press(e.update);
+    EXPECT_TRUE(page.app.modal.seen.empty());
+    EXPECT_EQ(texts(e.list), QStringList({p + "1: uno", p + "2: two", p + "3: three"}));
+    EXPECT_EQ(stored(c), QStringList({"1|uno|0", "2|two|1", "3|three|1"}));
+    const QString edited =
+        RawDb::value(QString("SELECT edited_date FROM %1 WHERE description = 'uno'").arg(c.table));
+    EXPECT_TRUE(kDateText.match(edited).hasMatch()) << edited.toStdString();
+    EXPECT_EQ(e.state(), "new");
+    EXPECT_EQ(e.position->text(), p);
+    EXPECT_EQ(e.field->text(), "");
 
-        click_row(e.list, 2);
-        key(e.list, Qt::Key_Up);
-        page.app.modal.answer("OK");
-        press(e.remove);
-        ASSERT_EQ(page.app.modal.seen.size(), 1u);
-        EXPECT_EQ(page.app.modal.seen[0].text,
-                  "Are you sure that you want delete register " + p + "3?");
-        EXPECT_EQ(texts(e.list), QStringList({p + "1: uno", p + "2: two"}));
-    }
+    click_row(e.list, 2);
+    key(e.list, Qt::Key_Up);
+    page.app.modal.answer("OK");
+    press(e.remove);
+    ASSERT_EQ(page.app.modal.seen.size(), 1u);
+    EXPECT_EQ(page.app.modal.seen[0].text,
+              "Are you sure that you want delete register " + p + "3?");
+    EXPECT_EQ(texts(e.list), QStringList({p + "1: uno", p + "2: two"}));
 }
 
-TEST(PurposeSimpleEditors, EmptyTextDeclinedDeleteAndCancel)
+TEST_P(PurposeSimpleEditors, EmptyTextDeclinedDeleteAndCancel)
 {
-    for (const SimpleCase& c : kSimple) {
-        SCOPED_TRACE(c.many);
-        Page page;
-        Editor e(page.app, c.one, c.many);
-        const QString p = c.prefix;
+    const SimpleCase& c = GetParam();
+    Page page;
+    Editor e(page.app, c.one, c.many);
+    const QString p = c.prefix;
 
-        press(e.add);
-        EXPECT_EQ(page.app.modal.titles(), QStringList{"Error on save"});
-        EXPECT_EQ(page.app.modal.seen.at(0).text, "Fill the field with description");
-        EXPECT_TRUE(stored(c).isEmpty());
+    press(e.add);
+    EXPECT_EQ(page.app.modal.titles(), QStringList{"Error on save"});
+    EXPECT_EQ(page.app.modal.seen.at(0).text, "Fill the field with description");
+    EXPECT_TRUE(stored(c).isEmpty());
 
-        page.add(e, "kept");
-        click_row(e.list, 0);
-        e.field->clear();
-        press(e.update);
-        EXPECT_EQ(page.app.modal.titles(), QStringList({"Error on save", "Error on save"}));
-        EXPECT_EQ(stored(c), QStringList{"1|kept|1"});
-        EXPECT_EQ(e.state(), "edition");
+    page.add(e, "kept");
+    click_row(e.list, 0);
+    e.field->clear();
+    press(e.update);
+    EXPECT_EQ(page.app.modal.titles(), QStringList({"Error on save", "Error on save"}));
+    EXPECT_EQ(stored(c), QStringList{"1|kept|1"});
+    EXPECT_EQ(e.state(), "edition");
 
-        page.app.modal.answer("Cancel");
-        press(e.remove);
-        EXPECT_EQ(page.app.modal.titles().last(), c.delete_title);
-        EXPECT_EQ(stored(c), QStringList{"1|kept|1"});
-        EXPECT_EQ(e.state(), "edition");
-        EXPECT_EQ(e.position->text(), p + "1");
+    page.app.modal.answer("Cancel");
+    press(e.remove);
+    EXPECT_EQ(page.app.modal.titles().last(), c.delete_title);
+    EXPECT_EQ(stored(c), QStringList{"1|kept|1"});
+    EXPECT_EQ(e.state(), "edition");
+    EXPECT_EQ(e.position->text(), p + "1");
 
-        press(e.cancel);
-        EXPECT_EQ(e.state(), "new");
-        EXPECT_EQ(e.position->text(), p);
-        EXPECT_EQ(e.field->text(), "");
-        EXPECT_TRUE(selected(e.list).empty());
-        EXPECT_EQ(e.list->currentRow(), 0);  // still current, no longer highlighted
-        EXPECT_EQ(page.app.modal.seen.size(), 3u);
-    }
+    press(e.cancel);
+    EXPECT_EQ(e.state(), "new");
+    EXPECT_EQ(e.position->text(), p);
+    EXPECT_EQ(e.field->text(), "");
+    EXPECT_TRUE(selected(e.list).empty());
+    EXPECT_EQ(e.list->currentRow(), 0);  // still current, no longer highlighted
+    EXPECT_EQ(page.app.modal.seen.size(), 3u);
 }
 
 // Coming back to the page reloads the list: the editor keeps its state and
 // field, but its entry is no longer chosen, so Update and Delete do nothing.
-TEST(PurposeSimpleEditors, AReloadForgetsTheChosenEntry)
+TEST_P(PurposeSimpleEditors, AReloadForgetsTheChosenEntry)
 {
-    for (const SimpleCase& c : kSimple) {
-        SCOPED_TRACE(c.many);
-        Page page;
-        Editor e(page.app, c.one, c.many);
-        page.add(e, "kept");
-        click_row(e.list, 0);
-        page.reload();
-        EXPECT_EQ(e.list->currentRow(), -1);
-        EXPECT_EQ(e.state(), "edition");
-        EXPECT_EQ(e.field->text(), "kept");
+    const SimpleCase& c = GetParam();
+    Page page;
+    Editor e(page.app, c.one, c.many);
+    page.add(e, "kept");
+    click_row(e.list, 0);
+    page.reload();
+    EXPECT_EQ(e.list->currentRow(), -1);
+    EXPECT_EQ(e.state(), "edition");
+    EXPECT_EQ(e.field->text(), "kept");
 
-        type(e.field, "changed");
-        press(e.update);
-        press(e.remove);
-        EXPECT_TRUE(page.app.modal.seen.empty());
-        EXPECT_EQ(stored(c), QStringList{"1|kept|1"});
+    type(e.field, "changed");
+    press(e.update);
+    press(e.remove);
+    EXPECT_TRUE(page.app.modal.seen.empty());
+    EXPECT_EQ(stored(c), QStringList{"1|kept|1"});
 
-        press(e.cancel);
-        EXPECT_EQ(e.state(), "new");
-        EXPECT_EQ(e.position->text(), c.prefix);
-    }
+    press(e.cancel);
+    EXPECT_EQ(e.state(), "new");
+    EXPECT_EQ(e.position->text(), c.prefix);
 }
 
 // Quotes, SQL, mark-up, other scripts and bare blanks are stored and shown
 // exactly as typed.
-TEST(PurposeSimpleEditors, TextIsStoredAndShownAsTyped)
+TEST_P(PurposeSimpleEditors, TextIsStoredAndShownAsTyped)
 {
     const QString kTexts[] = {
         "He said \"stop\" and it's 'late'",
@@ -340,29 +337,28 @@ TEST(PurposeSimpleEditors, TextIsStoredAndShownAsTyped)
         QString::fromUtf8("失去控制 · فقدان السيطرة"),
         "   ",
     };
-    for (const SimpleCase& c : kSimple) {
-        SCOPED_TRACE(c.many);
-        Page page;
-        Editor e(page.app, c.one, c.many);
-        for (const QString& text : kTexts)
-            page.add(e, text);
-        EXPECT_TRUE(page.app.modal.seen.empty());
-        for (int i = 0; i < static_cast<int>(std::size(kTexts)); ++i) {
-            SCOPED_TRACE(kTexts[i].toStdString());
-            EXPECT_EQ(RawDb::value(QString("SELECT description FROM %1 WHERE %2 = %3")
-                                       .arg(c.table, c.number)
-                                       .arg(i + 1)),
-                      kTexts[i]);
-            EXPECT_EQ(e.list->item(i)->text(),
-                      c.prefix + QString::number(i + 1) + ": " + kTexts[i]);
-            click_row(e.list, i);
-            EXPECT_EQ(e.field->text(), kTexts[i]);
-        }
-        EXPECT_EQ(RawDb::value("SELECT count(*) FROM projects"), "1");
+    const SimpleCase& c = GetParam();
+    Page page;
+    Editor e(page.app, c.one, c.many);
+    for (const QString& text : kTexts)
+        page.add(e, text);
+    EXPECT_TRUE(page.app.modal.seen.empty());
+    for (int i = 0; i < static_cast<int>(std::size(kTexts)); ++i) {
+        SCOPED_TRACE(kTexts[i].toStdString());
+        EXPECT_EQ(RawDb::value(QString("SELECT description FROM %1 WHERE %2 = %3")
+                                   .arg(c.table, c.number)
+                                   .arg(i + 1)),
+                  kTexts[i]);
+        EXPECT_EQ(e.list->item(i)->text(), c.prefix + QString::number(i + 1) + ": " + kTexts[i]);
+        click_row(e.list, i);
+        EXPECT_EQ(e.field->text(), kTexts[i]);
     }
+    EXPECT_EQ(RawDb::value("SELECT count(*) FROM projects"), "1");
 }
 
-TEST(PurposeSimpleEditors, EachProjectShowsItsOwnEntries)
+INSTANTIATE_TEST_SUITE_P(Editors, PurposeSimpleEditors, ::testing::ValuesIn(kSimple), ByName());
+
+TEST(PurposeEditors, EachProjectShowsItsOwnEntries)
 {
     AppWindow app({"Pump", "Valve"});
     Editor goals(app, "goal", "goals");
@@ -445,24 +441,33 @@ TEST(PurposeHazards, LossesOfAHazardAreTaggedChosenAndReplaced)
 
 // Whichever hazard is being edited, a loss added meanwhile leaves its losses
 // picked and the new one unpicked.
-TEST(PurposeHazards, TheEditedHazardKeepsItsLossesWhenALossIsAdded)
-{
-    for (int row : {0, 1}) {
-        SCOPED_TRACE(row);
-        Page page;
-        page.add(page.losses, "first loss");
-        page.add(page.losses, "second loss");
-        page.add(page.hazards, page.hazard_losses, "first hazard", {0});
-        page.add(page.hazards, page.hazard_losses, "second hazard", {1});
+struct EditedHazard {
+    const char* name;
+    int row;
+};
 
-        click_row(page.hazards.list, row);
-        EXPECT_EQ(selected(page.hazard_losses), std::vector<int>{row});
-        page.add(page.losses, "third loss");
-        EXPECT_EQ(texts(page.hazard_losses).size(), 3);
-        EXPECT_EQ(selected(page.hazard_losses), std::vector<int>{row});
-        EXPECT_EQ(page.hazards.state(), "edition");
-    }
+class PurposeEditedHazard : public ::testing::TestWithParam<EditedHazard> {};
+
+TEST_P(PurposeEditedHazard, KeepsItsLossesWhenALossIsAdded)
+{
+    const int row = GetParam().row;
+    Page page;
+    page.add(page.losses, "first loss");
+    page.add(page.losses, "second loss");
+    page.add(page.hazards, page.hazard_losses, "first hazard", {0});
+    page.add(page.hazards, page.hazard_losses, "second hazard", {1});
+
+    click_row(page.hazards.list, row);
+    EXPECT_EQ(selected(page.hazard_losses), std::vector<int>{row});
+    page.add(page.losses, "third loss");
+    EXPECT_EQ(texts(page.hazard_losses).size(), 3);
+    EXPECT_EQ(selected(page.hazard_losses), std::vector<int>{row});
+    EXPECT_EQ(page.hazards.state(), "edition");
 }
+
+INSTANTIATE_TEST_SUITE_P(Hazards, PurposeEditedHazard,
+                         ::testing::Values(EditedHazard{"First", 0}, EditedHazard{"Second", 1}),
+                         ByName());
 
 // On the hazard list the keyboard chooses as the mouse does.
 TEST(PurposeHazards, TheKeyboardChoosesAHazard)

@@ -2,8 +2,8 @@
 // working folder under the name the program opens, as a readable PNG, and a
 // second preparation of the folder keeps what is already up to date.
 #include "support/QtPrint.h"
+#include "support/Rows.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -17,10 +17,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 namespace {
 
 struct Picture {
+    const char* name;
     const char* path;  // relative to the working folder
     int max_width;
     int max_height;
@@ -30,25 +32,22 @@ struct Picture {
 // size beside other widgets, so they must stay small; the help pictures open in
 // a viewer and may be larger.
 const Picture kPictures[] = {
-    {"Images/image.png", 640, 480},
-    {"Images/new_loss_scenarios_division.png", 640, 480},
-    {"Ontologies/step_one_stpa.png", 2600, 2000},
-    {"Ontologies/step_two_stpa.png", 2600, 2000},
-    {"Ontologies/step_three_stpa.png", 2600, 2000},
-    {"Ontologies/step_four_stpa.png", 2600, 2000},
-    {"Ontologies/safety_ontology.png", 2600, 2000},
-    {"Ontologies/security_dfd_map.png", 2600, 2000},
-    {"Ontologies/security_stride.png", 2600, 2000},
-    {"Ontologies/security_ontology.png", 2600, 2000},
+    {"Placeholder", "Images/image.png", 640, 480},
+    {"LossScenarioDivision", "Images/new_loss_scenarios_division.png", 640, 480},
+    {"StepOne", "Ontologies/step_one_stpa.png", 2600, 2000},
+    {"StepTwo", "Ontologies/step_two_stpa.png", 2600, 2000},
+    {"StepThree", "Ontologies/step_three_stpa.png", 2600, 2000},
+    {"StepFour", "Ontologies/step_four_stpa.png", 2600, 2000},
+    {"SafetyOntology", "Ontologies/safety_ontology.png", 2600, 2000},
+    {"DfdMapping", "Ontologies/security_dfd_map.png", 2600, 2000},
+    {"Stride", "Ontologies/security_stride.png", 2600, 2000},
+    {"SecurityOntology", "Ontologies/security_ontology.png", 2600, 2000},
 };
 
+// The checkout the build was configured from, wherever the build folder is.
 QString source_dir()
 {
-    const QByteArray configured = qgetenv("VEXMORA_SOURCE_DIR");
-    if (!configured.isEmpty())
-        return QDir(QString::fromLocal8Bit(configured)).absolutePath();
-    // build/tests/test_pictures -> the checkout two levels up
-    return QDir(QCoreApplication::applicationDirPath() + "/../..").absolutePath();
+    return QString::fromUtf8(VEXMORA_SOURCE_DIR);
 }
 
 struct ScriptRun {
@@ -70,26 +69,27 @@ ScriptRun prepare_workspace(const QString& folder)
     return run;
 }
 
-// What the script must give: every file it writes, and no picture besides.
-void expect_rendered(const QString& folder)
+void expect_picture(const QString& folder, const Picture& picture)
+{
+    const QString file = folder + "/" + picture.path;
+    ASSERT_TRUE(QFileInfo(file).isFile());
+
+    QImageReader reader(file);
+    EXPECT_EQ(reader.format(), QByteArray("png"));
+    const QImage image = reader.read();
+    ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+    EXPECT_GE(image.width(), 200);
+    EXPECT_GE(image.height(), 150);
+    EXPECT_LE(image.width(), picture.max_width);
+    EXPECT_LE(image.height(), picture.max_height);
+}
+
+// Every file the script writes, and no picture besides.
+void expect_only_the_pictures(const QString& folder)
 {
     QStringList expected;
-    for (const Picture& picture : kPictures) {
+    for (const Picture& picture : kPictures)
         expected << picture.path;
-        const QString file = folder + "/" + picture.path;
-        SCOPED_TRACE(picture.path);
-        ASSERT_TRUE(QFileInfo(file).isFile());
-
-        QImageReader reader(file);
-        EXPECT_EQ(reader.format(), QByteArray("png"));
-        const QImage image = reader.read();
-        ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
-        EXPECT_GE(image.width(), 200);
-        EXPECT_GE(image.height(), 150);
-        EXPECT_LE(image.width(), picture.max_width);
-        EXPECT_LE(image.height(), picture.max_height);
-    }
-
     QStringList found;
     for (const QString kind : {"Images", "Ontologies"})
         for (const QString& name : QDir(folder + "/" + kind).entryList({"*"}, QDir::Files))
@@ -102,15 +102,51 @@ void expect_rendered(const QString& folder)
         EXPECT_TRUE(QFileInfo(folder + "/" + kind).isDir()) << kind.toStdString();
 }
 
+void require_the_tools()
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable("dot").isEmpty())
+        << "Graphviz 'dot' is not installed; scripts/deps.sh installs it (package graphviz)";
+    ASSERT_TRUE(QFileInfo(source_dir() + "/scripts/prepare_workspace.sh").isFile())
+        << "no scripts/prepare_workspace.sh under " << source_dir().toStdString();
+}
+
+// One preparation shared by the checks of a suite: rendering takes seconds.
+template <class Base>
+class PreparedOnce : public Base {
+protected:
+    static void SetUpTestSuite()
+    {
+        workspace = std::make_unique<QTemporaryDir>();
+        if (workspace->isValid())
+            run = prepare_workspace(workspace->path());
+    }
+    static void TearDownTestSuite() { workspace.reset(); }
+
+    void SetUp() override
+    {
+        require_the_tools();
+        ASSERT_TRUE(workspace->isValid());
+        ASSERT_TRUE(run.finished);
+        ASSERT_EQ(run.exit_code, 0) << run.errors.toStdString();
+    }
+
+    static std::unique_ptr<QTemporaryDir> workspace;
+    static ScriptRun run;
+};
+
+template <class Base>
+std::unique_ptr<QTemporaryDir> PreparedOnce<Base>::workspace;
+template <class Base>
+ScriptRun PreparedOnce<Base>::run;
+
+using PreparedWorkspace = PreparedOnce<::testing::Test>;
+using RenderedPicture = PreparedOnce<::testing::TestWithParam<Picture>>;
+
 class Pictures : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(QStandardPaths::findExecutable("dot").isEmpty())
-            << "Graphviz 'dot' is not installed; scripts/deps.sh installs it (package graphviz)";
-        ASSERT_TRUE(QFileInfo(source_dir() + "/scripts/prepare_workspace.sh").isFile())
-            << "no scripts/prepare_workspace.sh under " << source_dir().toStdString()
-            << "; set VEXMORA_SOURCE_DIR to the checkout";
+        require_the_tools();
         ASSERT_TRUE(workspace.isValid());
     }
 
@@ -119,17 +155,24 @@ protected:
 
 }  // namespace
 
-TEST_F(Pictures, EverySourceRendersCleanlyIntoTheWorkingFolder)
+TEST_F(PreparedWorkspace, ScriptRendersWithoutWarnings)
 {
-    const ScriptRun run = prepare_workspace(workspace.path());
-    ASSERT_TRUE(run.finished);
-    ASSERT_EQ(run.exit_code, 0) << run.errors.toStdString();
     // dot reports layout trouble (unsupported attributes, bad labels) as warnings.
     EXPECT_EQ(run.errors, QString());
     EXPECT_TRUE(run.output.contains("is ready")) << run.output.toStdString();
-
-    expect_rendered(workspace.path());
 }
+
+TEST_F(PreparedWorkspace, HoldsTheFoldersAndNoOtherPicture)
+{
+    expect_only_the_pictures(workspace->path());
+}
+
+TEST_P(RenderedPicture, IsAReadablePngOfItsSize)
+{
+    expect_picture(workspace->path(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Workspace, RenderedPicture, ::testing::ValuesIn(kPictures), ByName());
 
 TEST_F(Pictures, PreparingAgainKeepsUpToDatePicturesAndRestoresMissingOnes)
 {
@@ -146,11 +189,13 @@ TEST_F(Pictures, PreparingAgainKeepsUpToDatePicturesAndRestoresMissingOnes)
     ASSERT_TRUE(again.finished);
     ASSERT_EQ(again.exit_code, 0) << again.errors.toStdString();
 
-    expect_rendered(workspace.path());
+    expect_only_the_pictures(workspace.path());
     for (const Picture& picture : kPictures) {
+        SCOPED_TRACE(picture.path);
+        expect_picture(workspace.path(), picture);
         if (picture.path == removed)
             continue;
         EXPECT_EQ(QFileInfo(workspace.filePath(picture.path)).lastModified(), stamps[picture.path])
-            << picture.path << " was rendered again though its source did not change";
+            << " rendered again though its source did not change";
     }
 }

@@ -4,6 +4,7 @@
 #include "Database/safety/DB_Projects.h"
 #include "support/AppWindow.h"
 #include "support/CallLog.h"
+#include "support/Rows.h"
 
 #include <gtest/gtest.h>
 
@@ -56,75 +57,73 @@ QTabWidget* tabs(AppWindow& app, const char* name)
 
 }  // namespace
 
-TEST(Dispatch, EachPageRunsItsLoadersInOrder)
+struct PageCase {
+    const char* name;
+    std::vector<Step> before;  // not watched
+    Step step;
+    QStringList loaders;
+};
+
+const PageCase kPages[] = {
+    {"ControlStructure", {}, {"tabWidget_safety", 1}, kControlStructure},
+    {"UnsafeControlActions", {}, {"tabWidget_safety", 2}, kUca},
+    {"LossScenarios", {}, {"tabWidget_safety", 3}, kLossScenarios},
+    {"GraphicalControlStructure", {}, {"tabWidget_safety", 4}, kPictures},
+    {"StpaReport", {}, {"tabWidget_safety", 5}, kStpaReport},
+    {"BackToPurposeOfTheAnalysis", {{"tabWidget_safety", 2}}, {"tabWidget_safety", 0}, kPurpose},
+    {"StrideMainTabOpensOnDfdElements", {}, {"tabWidget_main", 1}, kDfd},
+    {"Stride", {{"tabWidget_main", 1}}, {"tabWidget_security", 1}, kStride},
+    {"StrideReport", {{"tabWidget_main", 1}}, {"tabWidget_security", 2}, kStrideReport},
+    {"BackToDfdElements",
+     {{"tabWidget_main", 1}, {"tabWidget_security", 2}},
+     {"tabWidget_security", 0},
+     kDfd},
+    {"Business", {}, {"tabWidget_main", 2}, kBusiness},
+    {"FirstVisitOfConflictAndReinforcementAnalysis", {}, {"tabWidget_main", 3}, kConflict},
+    {"SafetyPerformance",
+     {{"tabWidget_main", 3}},
+     {"tabWidget_performance", 0},
+     kSafetyPerformance},
+    {"SecurityPerformance",
+     {{"tabWidget_main", 3}},
+     {"tabWidget_performance", 1},
+     kSecurityPerformance},
+    {"BusinessPerformance",
+     {{"tabWidget_main", 3}},
+     {"tabWidget_performance", 2},
+     kBusinessPerformance},
+    {"BackToConflict",
+     {{"tabWidget_main", 3}, {"tabWidget_performance", 1}},
+     {"tabWidget_performance", 3},
+     kConflict},
+    {"StpaWhileLossScenariosIsItsSubTab",
+     {{"tabWidget_safety", 3}, {"tabWidget_main", 2}},
+     {"tabWidget_main", 0},
+     kLossScenarios},
+    {"StrideWhileStrideReportIsItsSubTab",
+     {{"tabWidget_main", 1}, {"tabWidget_security", 2}, {"tabWidget_main", 0}},
+     {"tabWidget_main", 1},
+     kStrideReport},
+    {"ConflictAndReinforcementAnalysisKeepsItsSubTab",
+     {{"tabWidget_main", 3}, {"tabWidget_performance", 2}, {"tabWidget_main", 2}},
+     {"tabWidget_main", 3},
+     kBusinessPerformance},
+};
+
+class DispatchPage : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(DispatchPage, RunsItsLoadersInOrder)
 {
-    struct Case {
-        const char* name;
-        std::vector<Step> before;  // not watched
-        Step step;
-        QStringList loaders;
-    };
-    const Case cases[] = {
-        {"Control Structure", {}, {"tabWidget_safety", 1}, kControlStructure},
-        {"Unsafe Control Actions", {}, {"tabWidget_safety", 2}, kUca},
-        {"Loss Scenarios", {}, {"tabWidget_safety", 3}, kLossScenarios},
-        {"Graphical Control Structure", {}, {"tabWidget_safety", 4}, kPictures},
-        {"STPA Report", {}, {"tabWidget_safety", 5}, kStpaReport},
-        {"back to Purpose of the Analysis",
-         {{"tabWidget_safety", 2}},
-         {"tabWidget_safety", 0},
-         kPurpose},
-        {"STRIDE main tab opens on DFD Elements", {}, {"tabWidget_main", 1}, kDfd},
-        {"STRIDE", {{"tabWidget_main", 1}}, {"tabWidget_security", 1}, kStride},
-        {"STRIDE Report", {{"tabWidget_main", 1}}, {"tabWidget_security", 2}, kStrideReport},
-        {"back to DFD Elements",
-         {{"tabWidget_main", 1}, {"tabWidget_security", 2}},
-         {"tabWidget_security", 0},
-         kDfd},
-        {"Business", {}, {"tabWidget_main", 2}, kBusiness},
-        {"first visit of Conflict and reinforcement analysis",
-         {},
-         {"tabWidget_main", 3},
-         kConflict},
-        {"Safety Performance",
-         {{"tabWidget_main", 3}},
-         {"tabWidget_performance", 0},
-         kSafetyPerformance},
-        {"Security Performance",
-         {{"tabWidget_main", 3}},
-         {"tabWidget_performance", 1},
-         kSecurityPerformance},
-        {"Business Performance",
-         {{"tabWidget_main", 3}},
-         {"tabWidget_performance", 2},
-         kBusinessPerformance},
-        {"back to Conflict",
-         {{"tabWidget_main", 3}, {"tabWidget_performance", 1}},
-         {"tabWidget_performance", 3},
-         kConflict},
-        {"STPA while Loss Scenarios is its sub-tab",
-         {{"tabWidget_safety", 3}, {"tabWidget_main", 2}},
-         {"tabWidget_main", 0},
-         kLossScenarios},
-        {"STRIDE while STRIDE Report is its sub-tab",
-         {{"tabWidget_main", 1}, {"tabWidget_security", 2}, {"tabWidget_main", 0}},
-         {"tabWidget_main", 1},
-         kStrideReport},
-        {"Conflict and reinforcement analysis keeps its sub-tab",
-         {{"tabWidget_main", 3}, {"tabWidget_performance", 2}, {"tabWidget_main", 2}},
-         {"tabWidget_main", 3},
-         kBusinessPerformance},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        AppWindow app({"Pump"});
-        for (const Step& s : c.before)
-            tabs(app, s.first)->setCurrentIndex(s.second);
-        CallLog log;
-        tabs(app, c.step.first)->setCurrentIndex(c.step.second);
-        EXPECT_EQ(log.loaders(), c.loaders);
-    }
+    const PageCase& c = GetParam();
+    AppWindow app({"Pump"});
+    for (const Step& s : c.before)
+        tabs(app, s.first)->setCurrentIndex(s.second);
+    CallLog log;
+    tabs(app, c.step.first)->setCurrentIndex(c.step.second);
+    EXPECT_EQ(log.loaders(), c.loaders);
 }
+
+INSTANTIATE_TEST_SUITE_P(Dispatch, DispatchPage, ::testing::ValuesIn(kPages), ByName());
 
 // A change of project reloads only the page in view, for the new project.
 TEST(Dispatch, ProjectChangeReloadsTheVisiblePage)

@@ -1,6 +1,8 @@
 // The help menus open their pictures in the desktop's viewer; the about box.
+#include "About.h"
 #include "app.h"
 #include "support/AppWindow.h"
+#include "support/Rows.h"
 
 #include <QAction>
 #include <QDir>
@@ -38,52 +40,62 @@ TEST(Menus, EntriesInOrder)
     EXPECT_EQ(entries(app.ui().menu_ontology_help), QStringList({"Information"}));
 }
 
-TEST(Menus, PicturesOpenInTheViewer)
+struct PictureEntry {
+    const char* name;
+    QAction* MainWindow::*action;
+    const char* file;
+};
+
+const PictureEntry kPictureEntries[] = {
+    {"StepOne", &MainWindow::stpaOne, "step_one_stpa.png"},
+    {"StepTwo", &MainWindow::stpaTwo, "step_two_stpa.png"},
+    {"StepThree", &MainWindow::stpaThree, "step_three_stpa.png"},
+    {"StepFour", &MainWindow::stpaFour, "step_four_stpa.png"},
+    {"FullStpa", &MainWindow::helpContentOntology, "safety_ontology.png"},
+    {"StrideDfdMapping", &MainWindow::strideDfd, "security_dfd_map.png"},
+    {"StrideSecurity", &MainWindow::strideSecurity, "security_stride.png"},
+    {"FullStride", &MainWindow::strideOntology, "security_ontology.png"},
+};
+
+class MenuPicture : public ::testing::TestWithParam<PictureEntry> {};
+
+TEST_P(MenuPicture, OpensInTheViewer)
 {
     AppWindow app;
-    const std::pair<QAction*, const char*> pictures[] = {
-        {app.w().stpaOne, "step_one_stpa.png"},
-        {app.w().stpaTwo, "step_two_stpa.png"},
-        {app.w().stpaThree, "step_three_stpa.png"},
-        {app.w().stpaFour, "step_four_stpa.png"},
-        {app.w().helpContentOntology, "safety_ontology.png"},
-        {app.w().strideDfd, "security_dfd_map.png"},
-        {app.w().strideSecurity, "security_stride.png"},
-        {app.w().strideOntology, "security_ontology.png"},
-    };
-    for (const auto& [action, file] : pictures) {
-        SCOPED_TRACE(file);
-        const QString path = QStringLiteral("Ontologies/") + file;
+    QAction* action = app.w().*GetParam().action;
+    const char* file = GetParam().file;
+    const QString path = QStringLiteral("Ontologies/") + file;
 
-        // Missing: one line, the desktop is not asked.
-        app.modal.seen.clear();
-        app.out.clear();
-        action->trigger();
-        EXPECT_TRUE(app.modal.seen.empty());
-        ASSERT_EQ(app.out.size(), 1);
-        EXPECT_TRUE(app.out[0].contains(path)) << app.out[0].toStdString();
+    // Missing: one line, the desktop is not asked.
+    app.modal.seen.clear();
+    app.out.clear();
+    action->trigger();
+    EXPECT_TRUE(app.modal.seen.empty());
+    ASSERT_EQ(app.out.size(), 1);
+    EXPECT_TRUE(app.out[0].contains(path)) << app.out[0].toStdString();
 
-        // Present: handed to the viewer, nothing printed.
-        QFile picture(path);
-        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
-        picture.close();
-        app.out.clear();
-        action->trigger();
-        ASSERT_EQ(app.modal.seen.size(), 1u);
-        EXPECT_EQ(app.modal.seen[0].kind, Modal::Request::Kind::Viewer);
-        EXPECT_EQ(app.modal.seen[0].path, path);
-        EXPECT_TRUE(app.out.isEmpty());
+    // Present: handed to the viewer, nothing printed.
+    QFile picture(path);
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.close();
+    app.out.clear();
+    action->trigger();
+    ASSERT_EQ(app.modal.seen.size(), 1u);
+    EXPECT_EQ(app.modal.seen[0].kind, Modal::Request::Kind::Viewer);
+    EXPECT_EQ(app.modal.seen[0].path, path);
+    EXPECT_TRUE(app.out.isEmpty());
 
-        // The desktop refuses: one line, and the next choice tries again.
-        app.modal.refuse_viewer();
-        action->trigger();
-        ASSERT_EQ(app.out.size(), 1);
-        EXPECT_TRUE(app.out[0].contains(path));
-        action->trigger();
-        EXPECT_EQ(app.modal.seen.size(), 3u);
-        EXPECT_EQ(app.out.size(), 1);
-    }
+    // The desktop refuses: one line, and the next choice tries again.
+    app.modal.refuse_viewer();
+    action->trigger();
+    ASSERT_EQ(app.out.size(), 1);
+    EXPECT_TRUE(app.out[0].contains(path));
+    action->trigger();
+    EXPECT_EQ(app.modal.seen.size(), 3u);
+    EXPECT_EQ(app.out.size(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Menus, MenuPicture, ::testing::ValuesIn(kPictureEntries), ByName());
 
 TEST(Menus, MissingOntologiesFolder)
 {
@@ -107,9 +119,9 @@ TEST(Menus, AboutBox)
     const QStringList lines = box.text.split('\n');
     EXPECT_EQ(
         lines,
-        QStringList({VEXMORA_ABOUT_ATTRIBUTION, "", "",
+        QStringList({About::ATTRIBUTION, "", "",
                      QString("For more information, please send an e-mail to ") +
-                         VEXMORA_CONTACT_ONE + " and " + VEXMORA_CONTACT_TWO + ".",
+                         About::CONTACT_ONE + " and " + About::CONTACT_TWO + ".",
                      "", "Support material: STPA Handbook, by the authors: Kestavin and Morrowel.",
                      "", "", "Software version 3.0.1"}));
 }

@@ -2,6 +2,8 @@
 // reads what the analyst would read and presses a real button by its text.
 #include "app.h"
 #include "Tools/Modal.h"
+#include "support/QtPrint.h"
+#include "support/Rows.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -11,39 +13,43 @@
 
 #include <stdexcept>
 
-TEST(Modal, MessageBoxAnswers)
+struct BoxAnswer {
+    const char* name;
+    QStringList buttons;
+    QString press;
+    QString result;
+};
+
+const BoxAnswer kBoxAnswers[] = {
+    {"StandardOk", {"OK", "Cancel"}, "OK", "OK"},
+    {"StandardCancel", {"OK", "Cancel"}, "Cancel", "Cancel"},
+    {"OwnButtons", {"Update", "Delete", "Cancel"}, "Delete", "Delete"},
+    {"YesAndNo", {"Yes", "No"}, "No", "No"},
+    {"ClosedWithoutAButton", {"Delete", "Cancel"}, "", ""},
+};
+
+class MessageBoxAnswer : public ::testing::TestWithParam<BoxAnswer> {};
+
+TEST_P(MessageBoxAnswer, IsThePressedButton)
 {
-    struct Case {
-        const char* name;
-        QStringList buttons;
-        QString press;
-        QString result;
-    };
-    const Case cases[] = {
-        {"standard OK", {"OK", "Cancel"}, "OK", "OK"},
-        {"standard Cancel", {"OK", "Cancel"}, "Cancel", "Cancel"},
-        {"own buttons", {"Update", "Delete", "Cancel"}, "Delete", "Delete"},
-        {"Yes and No", {"Yes", "No"}, "No", "No"},
-        {"closed without a button", {"Delete", "Cancel"}, "", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Modal::Request seen;
-        Modal::set_responder([&](const Modal::Request& r) {
-            seen = r;
-            return c.press;
-        });
-        const QString result =
-            Modal::ask(QMessageBox::Warning, "Title", "Line one\n<b>two</b>", c.buttons);
-        Modal::set_responder({});
-        EXPECT_EQ(result, c.result);
-        EXPECT_EQ(seen.kind, Modal::Request::Kind::Message);
-        EXPECT_EQ(seen.title, "Title");
-        EXPECT_EQ(seen.text, "Line one\n<b>two</b>");
-        EXPECT_EQ(seen.icon, QMessageBox::Warning);
-        EXPECT_EQ(seen.buttons, c.buttons);
-    }
+    const BoxAnswer& c = GetParam();
+    Modal::Request seen;
+    Modal::set_responder([&](const Modal::Request& r) {
+        seen = r;
+        return c.press;
+    });
+    const QString result =
+        Modal::ask(QMessageBox::Warning, "Title", "Line one\n<b>two</b>", c.buttons);
+    Modal::set_responder({});
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(seen.kind, Modal::Request::Kind::Message);
+    EXPECT_EQ(seen.title, "Title");
+    EXPECT_EQ(seen.text, "Line one\n<b>two</b>");
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_EQ(seen.buttons, c.buttons);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modal, MessageBoxAnswer, ::testing::ValuesIn(kBoxAnswers), ByName());
 
 TEST(Modal, ConfirmAndInformationBox)
 {
@@ -73,35 +79,38 @@ TEST(Modal, ConfirmAndInformationBox)
     EXPECT_EQ(seen[3].icon, QMessageBox::Information);
 }
 
-TEST(Modal, DialogButtonsAreTheDialogsOwn)
+struct DialogAnswer {
+    const char* name;
+    QString press;
+    int result;
+};
+
+class DialogButton : public ::testing::TestWithParam<DialogAnswer> {};
+
+TEST_P(DialogButton, IsTheDialogsOwn)
 {
-    struct Case {
-        const char* name;
-        QString press;
-        int result;
-    };
-    const Case cases[] = {
-        {"OK accepts", "OK", QDialog::Accepted},
-        {"Cancel rejects", "Cancel", QDialog::Rejected},
-        {"closing rejects", "", QDialog::Rejected},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ProjectDialog dialog;
-        Modal::Request seen;
-        Modal::set_responder([&](const Modal::Request& r) {
-            seen = r;
-            r.dialog->findChild<QLineEdit*>("name")->setText("Pump");
-            return c.press;
-        });
-        EXPECT_EQ(Modal::exec(dialog), c.result);
-        Modal::set_responder({});
-        EXPECT_EQ(seen.kind, Modal::Request::Kind::Dialog);
-        EXPECT_EQ(seen.title, "Adding new project");
-        EXPECT_EQ(seen.buttons, QStringList({"OK", "Cancel"}));
-        EXPECT_EQ(dialog.name->text(), "Pump");
-    }
+    const DialogAnswer& c = GetParam();
+    ProjectDialog dialog;
+    Modal::Request seen;
+    Modal::set_responder([&](const Modal::Request& r) {
+        seen = r;
+        r.dialog->findChild<QLineEdit*>("name")->setText("Pump");
+        return c.press;
+    });
+    EXPECT_EQ(Modal::exec(dialog), c.result);
+    Modal::set_responder({});
+    EXPECT_EQ(seen.kind, Modal::Request::Kind::Dialog);
+    EXPECT_EQ(seen.title, "Adding new project");
+    EXPECT_EQ(seen.buttons, QStringList({"OK", "Cancel"}));
+    EXPECT_EQ(dialog.name->text(), "Pump");
 }
+
+INSTANTIATE_TEST_SUITE_P(Modal, DialogButton,
+                         ::testing::Values(DialogAnswer{"OkAccepts", "OK", QDialog::Accepted},
+                                           DialogAnswer{"CancelRejects", "Cancel",
+                                                        QDialog::Rejected},
+                                           DialogAnswer{"ClosingRejects", "", QDialog::Rejected}),
+                         ByName());
 
 // A dialog may refuse its own OK: the seam presses the button, the dialog decides.
 TEST(Modal, DialogThatRefusesItsOk)

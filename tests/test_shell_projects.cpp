@@ -4,7 +4,9 @@
 #include "support/AppWindow.h"
 #include "support/CallLog.h"
 #include "support/RawDb.h"
+#include "support/Rows.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -80,75 +82,84 @@ TEST(Projects, ProjectDialog)
     EXPECT_TRUE(dialog.description->text().isEmpty());
 }
 
-TEST(Projects, Add)
+// At the face and size the program shows under X (DejaVu Sans Condensed, 9 pt)
+// the rows fit, so opening the dialog does not grow it.
+TEST(Projects, ProjectDialogOpensAtItsOwnSize)
 {
-    struct Case {
-        const char* name;
-        QString typed_name;
-        QString typed_description;
-        const char* button;
-        bool insert_fails;
-        QStringList boxes;  // "title / text" after the dialog
-        QStringList stored;
-    };
-    const QString empty_field =
-        "Error to create a new project / You must fill all the fields to create a new project.";
-    const Case cases[] = {
-        {"cancelled", "Pump", "d", "Cancel", false, {}, {}},
-        {"empty name", "", "d", "OK", false, {empty_field}, {}},
-        {"empty description", "Pump", "", "OK", false, {empty_field}, {}},
-        {"stored",
-         "Pump",
-         "A pump",
-         "OK",
-         false,
-         {"Success / New project created."},
-         {"Pump|A pump"}},
-        {"blanks are a name",
-         "   ",
-         " ",
-         "OK",
-         false,
-         {"Success / New project created."},
-         {"   | "}},
-        {"database refuses",
-         "Pump",
-         "A pump",
-         "OK",
-         true,
-         {"Error / It is not possible to create a new project at this time, please try again."},
-         {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        AppWindow app;
-        if (c.insert_fails)
-            RawDb::exec("CREATE TRIGGER refuse BEFORE INSERT ON projects "
-                        "BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
-        app.modal.fill({{"name", c.typed_name}, {"description", c.typed_description}}, c.button);
-        app.ui().button_add_projects->click();
+    const QFont before = QApplication::font();
+    QFont font(QStringLiteral("DejaVu Sans Condensed"), 9);
+    QApplication::setFont(font);
+    {
+        ProjectDialog dialog;
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.size(), QSize(800, 150));
+    }
+    QApplication::setFont(before);
+}
 
-        ASSERT_FALSE(app.modal.seen.empty());
-        EXPECT_EQ(app.modal.seen.front().title, "Adding new project");
-        QStringList boxes;
-        for (size_t i = 1; i < app.modal.seen.size(); ++i) {
-            const Modal::Request& r = app.modal.seen[i];
-            EXPECT_EQ(r.icon, QMessageBox::Information);
-            EXPECT_EQ(r.buttons, QStringList{"OK"});
-            boxes << r.title + " / " + r.text;
-        }
-        EXPECT_EQ(boxes, c.boxes);
-        EXPECT_EQ(RawDb::rows("SELECT name, description FROM projects"), c.stored);
-        const bool added = !c.stored.isEmpty();
-        EXPECT_EQ(app.ui().combobox_projects->count(), added ? 1 : 0);
-        EXPECT_EQ(forced_off(app.ui().tabWidget_main), !added);
-        EXPECT_EQ(id_project, added ? AppWindow::project_id(c.typed_name) : -1);
-        if (c.insert_fails) {
-            ASSERT_EQ(app.out.size(), 1);
-            EXPECT_TRUE(app.out[0].contains("disk is full"));
-        }
+struct AddCase {
+    const char* name;
+    QString typed_name;
+    QString typed_description;
+    const char* button;
+    bool insert_fails;
+    QStringList boxes;  // "title / text" after the dialog
+    QStringList stored;
+};
+
+const QString kEmptyField =
+    "Error to create a new project / You must fill all the fields to create a new project.";
+
+const AddCase kAdds[] = {
+    {"Cancelled", "Pump", "d", "Cancel", false, {}, {}},
+    {"EmptyName", "", "d", "OK", false, {kEmptyField}, {}},
+    {"EmptyDescription", "Pump", "", "OK", false, {kEmptyField}, {}},
+    {"Stored", "Pump", "A pump", "OK", false, {"Success / New project created."}, {"Pump|A pump"}},
+    {"BlanksAreAName", "   ", " ", "OK", false, {"Success / New project created."}, {"   | "}},
+    {"DatabaseRefuses",
+     "Pump",
+     "A pump",
+     "OK",
+     true,
+     {"Error / It is not possible to create a new project at this time, please try again."},
+     {}},
+};
+
+class ProjectAdd : public ::testing::TestWithParam<AddCase> {};
+
+TEST_P(ProjectAdd, StoresOrRefuses)
+{
+    const AddCase& c = GetParam();
+    AppWindow app;
+    if (c.insert_fails)
+        RawDb::exec("CREATE TRIGGER refuse BEFORE INSERT ON projects "
+                    "BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+    app.modal.fill({{"name", c.typed_name}, {"description", c.typed_description}}, c.button);
+    app.ui().button_add_projects->click();
+
+    ASSERT_FALSE(app.modal.seen.empty());
+    EXPECT_EQ(app.modal.seen.front().title, "Adding new project");
+    QStringList boxes;
+    for (size_t i = 1; i < app.modal.seen.size(); ++i) {
+        const Modal::Request& r = app.modal.seen[i];
+        EXPECT_EQ(r.icon, QMessageBox::Information);
+        EXPECT_EQ(r.buttons, QStringList{"OK"});
+        boxes << r.title + " / " + r.text;
+    }
+    EXPECT_EQ(boxes, c.boxes);
+    EXPECT_EQ(RawDb::rows("SELECT name, description FROM projects"), c.stored);
+    const bool added = !c.stored.isEmpty();
+    EXPECT_EQ(app.ui().combobox_projects->count(), added ? 1 : 0);
+    EXPECT_EQ(forced_off(app.ui().tabWidget_main), !added);
+    EXPECT_EQ(id_project, added ? AppWindow::project_id(c.typed_name) : -1);
+    if (c.insert_fails) {
+        ASSERT_EQ(app.out.size(), 1);
+        EXPECT_TRUE(app.out[0].contains("disk is full"));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Projects, ProjectAdd, ::testing::ValuesIn(kAdds), ByName());
 
 TEST(Projects, AddedProjectIsStampedNow)
 {
@@ -161,73 +172,78 @@ TEST(Projects, AddedProjectIsStampedNow)
     EXPECT_EQ(RawDb::value("SELECT edited_date FROM projects"), "<null>");
 }
 
-TEST(Projects, DeleteAsksFirst)
+struct DeleteCase {
+    const char* name;
+    const char* answer;
+    QStringList left;
+};
+
+class ProjectDelete : public ::testing::TestWithParam<DeleteCase> {};
+
+TEST_P(ProjectDelete, AsksFirst)
 {
-    struct Case {
-        const char* name;
-        const char* answer;
-        QStringList left;
-    };
-    const Case cases[] = {
-        {"OK deletes", "OK", {"B"}},
-        {"Cancel keeps", "Cancel", {"A", "B"}},
-        {"closing the box keeps", "", {"A", "B"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        AppWindow app({"A", "B"});
-        app.modal.answer(c.answer);
-        app.ui().button_del_projects->click();
-        ASSERT_EQ(app.modal.seen.size(), 1u);
-        const Modal::Request& box = app.modal.seen[0];
-        EXPECT_EQ(box.title, "Delete project?");
-        EXPECT_EQ(
-            box.text,
-            "Are you sure that you want delete the project A?\nThis operation cannot be undone");
-        EXPECT_EQ(box.icon, QMessageBox::Information);
-        EXPECT_EQ(box.buttons, QStringList({"OK", "Cancel"}));
-        EXPECT_EQ(RawDb::rows("SELECT name FROM projects ORDER BY name"), c.left);
-        EXPECT_EQ(combo_items(app), c.left);
-        EXPECT_EQ(id_project, AppWindow::project_id(c.left.front()));
-    }
+    const DeleteCase& c = GetParam();
+    AppWindow app({"A", "B"});
+    app.modal.answer(c.answer);
+    app.ui().button_del_projects->click();
+    ASSERT_EQ(app.modal.seen.size(), 1u);
+    const Modal::Request& box = app.modal.seen[0];
+    EXPECT_EQ(box.title, "Delete project?");
+    EXPECT_EQ(box.text,
+              "Are you sure that you want delete the project A?\nThis operation cannot be undone");
+    EXPECT_EQ(box.icon, QMessageBox::Information);
+    EXPECT_EQ(box.buttons, QStringList({"OK", "Cancel"}));
+    EXPECT_EQ(RawDb::rows("SELECT name FROM projects ORDER BY name"), c.left);
+    EXPECT_EQ(combo_items(app), c.left);
+    EXPECT_EQ(id_project, AppWindow::project_id(c.left.front()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Projects, ProjectDelete,
+                         ::testing::Values(DeleteCase{"OkDeletes", "OK", {"B"}},
+                                           DeleteCase{"CancelKeeps", "Cancel", {"A", "B"}},
+                                           DeleteCase{"ClosingTheBoxKeeps", "", {"A", "B"}}),
+                         ByName());
 
 // After an add or a delete the old position is restored, whatever project
 // now stands there.
-TEST(Projects, CurrentProjectAfterAddOrDelete)
+struct PositionCase {
+    const char* name;
+    QStringList projects;
+    int selected;
+    QString add;  // empty: delete the selected project
+    QStringList listed;
+    QString current;
+};
+
+const PositionCase kPositions[] = {
+    {"AddBeforeTheSelectedSecond", {"B", "D"}, 1, "A", {"A", "B", "D"}, "B"},
+    {"AddBeforeTheSelectedFirst", {"B", "D"}, 0, "A", {"A", "B", "D"}, "A"},
+    {"AddAfterTheSelectedFirst", {"B", "D"}, 0, "C", {"B", "C", "D"}, "B"},
+    {"DeleteTheMiddleOne", {"A", "B", "C"}, 1, "", {"A", "C"}, "C"},
+    {"DeleteTheLastOne", {"A", "B", "C"}, 2, "", {"A", "B"}, "A"},
+};
+
+class CurrentProject : public ::testing::TestWithParam<PositionCase> {};
+
+TEST_P(CurrentProject, AfterAddOrDelete)
 {
-    struct Case {
-        const char* name;
-        QStringList projects;
-        int selected;
-        QString add;  // empty: delete the selected project
-        QStringList listed;
-        QString current;
-    };
-    const Case cases[] = {
-        {"add before the selected second", {"B", "D"}, 1, "A", {"A", "B", "D"}, "B"},
-        {"add before the selected first", {"B", "D"}, 0, "A", {"A", "B", "D"}, "A"},
-        {"add after the selected first", {"B", "D"}, 0, "C", {"B", "C", "D"}, "B"},
-        {"delete the middle one", {"A", "B", "C"}, 1, "", {"A", "C"}, "C"},
-        {"delete the last one", {"A", "B", "C"}, 2, "", {"A", "B"}, "A"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        AppWindow app(c.projects);
-        app.ui().combobox_projects->setCurrentIndex(c.selected);
-        if (c.add.isEmpty()) {
-            app.modal.answer("OK");
-            app.ui().button_del_projects->click();
-        } else {
-            app.modal.fill({{"name", c.add}, {"description", "d"}});
-            app.ui().button_add_projects->click();
-        }
-        EXPECT_TRUE(app.modal.done());
-        EXPECT_EQ(combo_items(app), c.listed);
-        EXPECT_EQ(app.ui().combobox_projects->currentText(), c.current);
-        EXPECT_EQ(id_project, AppWindow::project_id(c.current));
+    const PositionCase& c = GetParam();
+    AppWindow app(c.projects);
+    app.ui().combobox_projects->setCurrentIndex(c.selected);
+    if (c.add.isEmpty()) {
+        app.modal.answer("OK");
+        app.ui().button_del_projects->click();
+    } else {
+        app.modal.fill({{"name", c.add}, {"description", "d"}});
+        app.ui().button_add_projects->click();
     }
+    EXPECT_TRUE(app.modal.done());
+    EXPECT_EQ(combo_items(app), c.listed);
+    EXPECT_EQ(app.ui().combobox_projects->currentText(), c.current);
+    EXPECT_EQ(id_project, AppWindow::project_id(c.current));
 }
+
+INSTANTIATE_TEST_SUITE_P(Projects, CurrentProject, ::testing::ValuesIn(kPositions), ByName());
 
 TEST(Projects, DeletingTheOnlyProjectAndAddingAnother)
 {

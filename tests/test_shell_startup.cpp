@@ -4,6 +4,7 @@
 #include "Database/safety/DB_Projects.h"
 #include "Tools/Stdout.h"
 #include "support/RawDb.h"
+#include "support/Rows.h"
 #include "support/ModalScript.h"
 #include "support/Workdir.h"
 
@@ -39,78 +40,80 @@ QMainWindow* shown_main_window()
 
 }  // namespace
 
-TEST(StartUpRun, OpensTheWindowAndEndsWithZeroWhenClosed)
+struct StartCase {
+    const char* name;
+    QStringList projects;  // stored before the start; none: a first start
+    QString current;
+};
+
+class StartUpRun : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StartUpRun, OpensTheWindowAndEndsWithZeroWhenClosed)
 {
-    struct Case {
-        const char* name;
-        QStringList projects;  // stored before the start; none: a first start
-        QString current;
-    };
-    const Case cases[] = {
-        {"first start", {}, ""},
-        {"stored projects", {"beta", "Gamma"}, "Gamma"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Workdir dir;
-        if (!c.projects.isEmpty()) {
-            Stdout::set_sink([](const QString&) {});
-            ASSERT_TRUE(DB::create_all_tables());
-            for (const QString& name : c.projects)
-                DB_Projects::insert_to_projects(
-                    Project(0, name, "", "01/01/2024 10:00:00", std::nullopt));
-        }
-        QStringList out;
-        Stdout::set_sink([&](const QString& line) { out << line; });
-        ModalScript modal;
-        init_run_time_state();
-
-        Seen seen;
-        QTimer::singleShot(0, [&] {
-            QMainWindow* main = shown_main_window();
-            if (!main)
-                return;
-            seen.shown = true;
-            seen.size = main->size();
-            seen.maximised = main->isMaximized() || main->isFullScreen();
-            seen.title = main->windowTitle();
-            seen.current_name = main->findChild<QComboBox*>("combobox_projects")->currentText();
-            seen.current_id = id_project;
-            seen.bar_usable = main->findChild<QComboBox*>("combobox_projects")->isEnabled();
-            seen.tabs_usable = main->findChild<QTabWidget*>("tabWidget_main")->isEnabled();
-            main->close();
-        });
-        // Should the window not close, the loop ends anyway, with a status
-        // the test rejects.
-        QTimer::singleShot(20000, [] { qApp->exit(99); });
-
-        const int status = run_vexmora(*qApp);
-        Stdout::set_sink({});
-
-        EXPECT_EQ(status, 0);
-        EXPECT_TRUE(QFileInfo::exists("Database/Ontology_DB.db"));
-        EXPECT_EQ(RawDb::tables().size(), 36);
-        ASSERT_TRUE(seen.shown);
-        EXPECT_EQ(seen.size, QSize(1224, 747));
-        EXPECT_FALSE(seen.maximised);
-        EXPECT_EQ(seen.title, "Vexmora");
-        EXPECT_TRUE(seen.bar_usable);
-        EXPECT_EQ(seen.current_name, c.current);
-        EXPECT_EQ(seen.tabs_usable, !c.projects.isEmpty());
-        if (c.projects.isEmpty()) {
-            EXPECT_EQ(seen.current_id, -1);
-        } else {
-            EXPECT_EQ(seen.current_id,
-                      RawDb::value("SELECT id FROM projects WHERE name = 'Gamma'").toInt());
-            // A later start reports the schema statements that find their tables there.
-            EXPECT_TRUE(out.filter("already exists").size() > 0) << out.join("\n").toStdString();
-        }
-        EXPECT_TRUE(modal.seen.empty());  // start-up shows no box
+    const StartCase& c = GetParam();
+    Workdir dir;
+    if (!c.projects.isEmpty()) {
+        Stdout::set_sink([](const QString&) {});
+        ASSERT_TRUE(DB::create_all_tables());
+        for (const QString& name : c.projects)
+            DB_Projects::insert_to_projects(
+                Project(0, name, "", "01/01/2024 10:00:00", std::nullopt));
     }
+    QStringList out;
+    Stdout::set_sink([&](const QString& line) { out << line; });
+    ModalScript modal;
+    init_run_time_state();
+
+    Seen seen;
+    QTimer::singleShot(0, [&] {
+        QMainWindow* main = shown_main_window();
+        if (!main)
+            return;
+        seen.shown = true;
+        seen.size = main->size();
+        seen.maximised = main->isMaximized() || main->isFullScreen();
+        seen.title = main->windowTitle();
+        seen.current_name = main->findChild<QComboBox*>("combobox_projects")->currentText();
+        seen.current_id = id_project;
+        seen.bar_usable = main->findChild<QComboBox*>("combobox_projects")->isEnabled();
+        seen.tabs_usable = main->findChild<QTabWidget*>("tabWidget_main")->isEnabled();
+        main->close();
+    });
+    // Should the window not close, the loop ends anyway, with a status
+    // the test rejects.
+    QTimer::singleShot(20000, [] { qApp->exit(99); });
+
+    const int status = run_vexmora(*qApp);
+    Stdout::set_sink({});
+
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(QFileInfo::exists("Database/Ontology_DB.db"));
+    EXPECT_EQ(RawDb::tables().size(), 36);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.size, QSize(1224, 747));
+    EXPECT_FALSE(seen.maximised);
+    EXPECT_EQ(seen.title, "Vexmora");
+    EXPECT_TRUE(seen.bar_usable);
+    EXPECT_EQ(seen.current_name, c.current);
+    EXPECT_EQ(seen.tabs_usable, !c.projects.isEmpty());
+    if (c.projects.isEmpty()) {
+        EXPECT_EQ(seen.current_id, -1);
+    } else {
+        EXPECT_EQ(seen.current_id,
+                  RawDb::value("SELECT id FROM projects WHERE name = 'Gamma'").toInt());
+        // A later start reports the schema statements that find their tables there.
+        EXPECT_TRUE(out.filter("already exists").size() > 0) << out.join("\n").toStdString();
+    }
+    EXPECT_TRUE(modal.seen.empty());  // start-up shows no box
 }
 
+INSTANTIATE_TEST_SUITE_P(Shell, StartUpRun,
+                         ::testing::Values(StartCase{"FirstStart", {}, ""},
+                                           StartCase{"StoredProjects", {"beta", "Gamma"}, "Gamma"}),
+                         ByName());
+
 // It ends before any window is built, without running the event loop.
-TEST(StartUpRun, NoDatabaseFolderEndsWithOne)
+TEST(StartUpWithoutFolder, EndsWithOne)
 {
     Workdir dir(QStringList{});
     QStringList out;

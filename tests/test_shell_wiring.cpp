@@ -6,6 +6,7 @@
 #include "support/AppWindow.h"
 #include "support/CallLog.h"
 #include "support/RawDb.h"
+#include "support/Rows.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -326,58 +327,86 @@ bool has_kind(QObject* o, Signal signal)
     return false;
 }
 
+// The rows of a table share one window, as the handlers did when one test
+// fired them all; each row watches the calls with a log of its own.
+template <class Row>
+class SharedWindow : public ::testing::TestWithParam<Row> {
+protected:
+    static void SetUpTestSuite() { app = new AppWindow({"Pump"}); }
+    static void TearDownTestSuite()
+    {
+        delete app;
+        app = nullptr;
+    }
+    static AppWindow* app;
+};
+
+template <class Row>
+AppWindow* SharedWindow<Row>::app = nullptr;
+
 }  // namespace
 
-TEST(Wiring, EverySignalReachesExactlyItsHandlerOnce)
+TEST(Wiring, EveryConnectionIsInTheTable)
 {
     ASSERT_EQ(std::size(kConnections), 197u);
-    AppWindow app({"Pump"});
-    CallLog log;
-    for (const Connection& c : kConnections) {
-        SCOPED_TRACE(std::string(c.widget) + " -> " + c.handler);
-        QObject* o = find(app.w(), c.widget);
-        ASSERT_NE(o, nullptr);
-        ASSERT_TRUE(has_kind(o, c.signal));
-        log.clear();
-        fire(o, c.signal);
-        EXPECT_EQ(log.top_handlers(), QStringList{c.handler});
-    }
 }
+
+using WiredSignal = SharedWindow<Connection>;
+
+TEST_P(WiredSignal, ReachesExactlyItsHandlerOnce)
+{
+    const Connection& c = GetParam();
+    QObject* o = find(app->w(), c.widget);
+    ASSERT_NE(o, nullptr);
+    ASSERT_TRUE(has_kind(o, c.signal));
+    CallLog log;
+    fire(o, c.signal);
+    EXPECT_EQ(log.top_handlers(), QStringList{c.handler});
+}
+
+INSTANTIATE_TEST_SUITE_P(Wiring, WiredSignal, ::testing::ValuesIn(kConnections),
+                         [](const auto& info) { return std::string(info.param.widget); });
 
 // Signals that the system leaves unconnected: the handlers read these
 // widgets when a button is pressed, or react to another signal.
-TEST(Wiring, UnconnectedSignalsCallNothing)
+struct Silent {
+    const char* name;
+    Signal signal;
+};
+
+const Silent kSilent[] = {
+    {"list_saf_goals", RowChanged},  // reacts to mouse clicks only
+    {"list_saf_losses", RowChanged},
+    {"list_hazards_losses", RowChanged},
+    {"list_constraints_hazards", RowChanged},
+    {"combobox_controller_connection", IndexChanged},
+    {"combobox_controlled_process_connection", IndexChanged},
+    {"checkbox_controller_human", StateChanged},
+    {"listwidget_second_links_act", RowChanged},
+    {"listwidget_second_links_var", RowChanged},
+    {"list_second_safety_constraints", RowChanged},
+    {"listwidget_fourth_requirement", RowChanged},        // item clicks only
+    {"listwidget_stride_requirements", RowChanged},       // item clicks only
+    {"listwidget_bus_pef_res_requirement", ItemClicked},  // row changes only
+    {"combobox_dfd_category", IndexChanged},
+    {"combobox_dfd_bound_trust", IndexChanged},
+    {"combobox_conflict_resource_performance", IndexChanged},
+    {"listwidget_conflict_resource_requirement", RowChanged},
+};
+
+using UnconnectedSignal = SharedWindow<Silent>;
+
+TEST_P(UnconnectedSignal, CallsNothing)
 {
-    const std::pair<const char*, Signal> silent[] = {
-        {"list_saf_goals", RowChanged},  // reacts to mouse clicks only
-        {"list_saf_losses", RowChanged},
-        {"list_hazards_losses", RowChanged},
-        {"list_constraints_hazards", RowChanged},
-        {"combobox_controller_connection", IndexChanged},
-        {"combobox_controlled_process_connection", IndexChanged},
-        {"checkbox_controller_human", StateChanged},
-        {"listwidget_second_links_act", RowChanged},
-        {"listwidget_second_links_var", RowChanged},
-        {"list_second_safety_constraints", RowChanged},
-        {"listwidget_fourth_requirement", RowChanged},        // item clicks only
-        {"listwidget_stride_requirements", RowChanged},       // item clicks only
-        {"listwidget_bus_pef_res_requirement", ItemClicked},  // row changes only
-        {"combobox_dfd_category", IndexChanged},
-        {"combobox_dfd_bound_trust", IndexChanged},
-        {"combobox_conflict_resource_performance", IndexChanged},
-        {"listwidget_conflict_resource_requirement", RowChanged},
-    };
-    AppWindow app({"Pump"});
+    QObject* o = find(app->w(), GetParam().name);
+    ASSERT_NE(o, nullptr);
+    ASSERT_TRUE(has_kind(o, GetParam().signal));
     CallLog log;
-    for (const auto& [widget, signal] : silent) {
-        SCOPED_TRACE(widget);
-        QObject* o = find(app.w(), widget);
-        ASSERT_NE(o, nullptr);
-        ASSERT_TRUE(has_kind(o, signal));
-        fire(o, signal);
-        EXPECT_EQ(log.handlers(), QStringList());
-    }
+    fire(o, GetParam().signal);
+    EXPECT_EQ(log.handlers(), QStringList());
 }
+
+INSTANTIATE_TEST_SUITE_P(Wiring, UnconnectedSignal, ::testing::ValuesIn(kSilent), ByName());
 
 TEST(Wiring, RealClickRunsTheHandlerOnce)
 {
@@ -442,56 +471,58 @@ void turn_wheel(QWidget* target, int steps_down = 1)
 
 }  // namespace
 
-TEST(Wheel, SuppressedWidgetLeavesTheTurnToItsScrollArea)
+struct WheelCase {
+    const char* name;
+    bool list;
+    bool suppressed;
+};
+
+class WheelInScrollArea : public ::testing::TestWithParam<WheelCase> {};
+
+TEST_P(WheelInScrollArea, SuppressedWidgetLeavesTheTurnToItsScrollArea)
 {
-    struct Case {
-        const char* name;
-        bool list;
-        bool suppressed;
-    };
-    const Case cases[] = {
-        {"suppressed combo box", false, true},
-        {"ordinary combo box", false, false},
-        {"suppressed list", true, true},
-        {"ordinary list", true, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QScrollArea area;
-        auto* content = new QWidget;
-        auto* column = new QVBoxLayout(content);
-        auto* combo = new QComboBox;
-        combo->addItems({"a", "b", "c"});
-        combo->setCurrentIndex(1);
-        auto* list = new QListWidget;
-        list->setFixedHeight(80);
-        for (int i = 0; i < 50; ++i)
-            list->addItem(QString::number(i));
-        list->setCurrentRow(0);
-        column->addWidget(combo);
-        column->addWidget(list);
-        column->addSpacing(2000);
-        area.setWidget(content);
-        area.resize(300, 300);
-        area.show();
-        QApplication::processEvents();
-        if (c.suppressed) {
-            Wheel::suppress(combo);
-            Wheel::suppress(list);
-        }
+    const WheelCase& c = GetParam();
+    QScrollArea area;
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    auto* combo = new QComboBox;
+    combo->addItems({"a", "b", "c"});
+    combo->setCurrentIndex(1);
+    auto* list = new QListWidget;
+    list->setFixedHeight(80);
+    for (int i = 0; i < 50; ++i)
+        list->addItem(QString::number(i));
+    list->setCurrentRow(0);
+    column->addWidget(combo);
+    column->addWidget(list);
+    column->addSpacing(2000);
+    area.setWidget(content);
+    area.resize(300, 300);
+    area.show();
+    QApplication::processEvents();
+    if (c.suppressed) {
+        Wheel::suppress(combo);
+        Wheel::suppress(list);
+    }
 
-        turn_wheel(c.list ? list->viewport() : static_cast<QWidget*>(combo), 3);
+    turn_wheel(c.list ? list->viewport() : static_cast<QWidget*>(combo), 3);
 
-        const bool page_scrolled = area.verticalScrollBar()->value() > 0;
-        EXPECT_EQ(page_scrolled, c.suppressed);
-        if (c.list) {
-            EXPECT_EQ(list->verticalScrollBar()->value() > 0, !c.suppressed);
-            EXPECT_EQ(list->currentRow(), 0);
-        } else {
-            EXPECT_EQ(combo->currentIndex(), c.suppressed ? 1 : 2);
-        }
+    const bool page_scrolled = area.verticalScrollBar()->value() > 0;
+    EXPECT_EQ(page_scrolled, c.suppressed);
+    if (c.list) {
+        EXPECT_EQ(list->verticalScrollBar()->value() > 0, !c.suppressed);
+        EXPECT_EQ(list->currentRow(), 0);
+    } else {
+        EXPECT_EQ(combo->currentIndex(), c.suppressed ? 1 : 2);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Wheel, WheelInScrollArea,
+                         ::testing::Values(WheelCase{"SuppressedComboBox", false, true},
+                                           WheelCase{"OrdinaryComboBox", false, false},
+                                           WheelCase{"SuppressedList", true, true},
+                                           WheelCase{"OrdinaryList", true, false}),
+                         ByName());
 
 namespace {
 
@@ -551,52 +582,68 @@ void make_reachable(QWidget* widget)
 
 }  // namespace
 
-TEST(Wheel, ComboBoxesOfTheWindow)
+struct WheelWidget {
+    const char* name;
+    bool quiet;
+};
+
+std::vector<WheelWidget> wheel_widgets(const std::vector<const char*>& quiet,
+                                       const std::vector<const char*>& turning)
 {
-    AppWindow app({"Pump"});
-    auto check = [&](const char* name, bool quiet) {
-        SCOPED_TRACE(name);
-        auto* combo = app.window->main_win->findChild<QComboBox*>(name);
-        ASSERT_NE(combo, nullptr);
-        make_reachable(combo);
-        {
-            const QSignalBlocker quiet_refill(combo);
-            combo->clear();
-            combo->addItems({"a", "b", "c"});
-            combo->setCurrentIndex(1);
-        }
-        turn_wheel(combo);
-        EXPECT_EQ(combo->currentIndex(), quiet ? 1 : 2);
-    };
-    for (const char* name : kQuietCombos)
-        check(name, true);
-    for (const char* name : kWheelCombos)
-        check(name, false);
+    std::vector<WheelWidget> rows;
+    for (const char* name : quiet)
+        rows.push_back({name, true});
+    for (const char* name : turning)
+        rows.push_back({name, false});
+    return rows;
 }
 
-TEST(Wheel, ListsOfTheWindow)
+using WindowComboBox = SharedWindow<WheelWidget>;
+
+TEST_P(WindowComboBox, TurnsOnlyWhereAllowed)
 {
-    AppWindow app({"Pump"});
-    auto check = [&](const char* name, bool quiet) {
-        SCOPED_TRACE(name);
-        auto* list = app.window->main_win->findChild<QListWidget*>(name);
-        ASSERT_NE(list, nullptr);
-        make_reachable(list);
-        {
-            const QSignalBlocker quiet_refill(list);
-            list->clear();
-            for (int i = 0; i < 200; ++i)
-                list->addItem(QString("entry %1").arg(i));
-        }
-        QApplication::processEvents();
-        list->doItemsLayout();  // word-wrapped lists lay out late otherwise
-        ASSERT_GT(list->verticalScrollBar()->maximum(), 0);
-        list->verticalScrollBar()->setValue(0);
-        turn_wheel(list->viewport());
-        EXPECT_EQ(list->verticalScrollBar()->value() == 0, quiet);
-    };
-    for (const char* name : kQuietLists)
-        check(name, true);
-    for (const char* name : kWheelLists)
-        check(name, false);
+    auto* combo = app->window->main_win->findChild<QComboBox*>(GetParam().name);
+    ASSERT_NE(combo, nullptr);
+    make_reachable(combo);
+    {
+        const QSignalBlocker quiet_refill(combo);
+        combo->clear();
+        combo->addItems({"a", "b", "c"});
+        combo->setCurrentIndex(1);
+    }
+    turn_wheel(combo);
+    EXPECT_EQ(combo->currentIndex(), GetParam().quiet ? 1 : 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Wheel, WindowComboBox,
+    ::testing::ValuesIn(wheel_widgets({std::begin(kQuietCombos), std::end(kQuietCombos)},
+                                      {std::begin(kWheelCombos), std::end(kWheelCombos)})),
+    ByName());
+
+using WindowList = SharedWindow<WheelWidget>;
+
+TEST_P(WindowList, ScrollsOnlyWhereAllowed)
+{
+    auto* list = app->window->main_win->findChild<QListWidget*>(GetParam().name);
+    ASSERT_NE(list, nullptr);
+    make_reachable(list);
+    {
+        const QSignalBlocker quiet_refill(list);
+        list->clear();
+        for (int i = 0; i < 200; ++i)
+            list->addItem(QString("entry %1").arg(i));
+    }
+    QApplication::processEvents();
+    list->doItemsLayout();  // word-wrapped lists lay out late otherwise
+    ASSERT_GT(list->verticalScrollBar()->maximum(), 0);
+    list->verticalScrollBar()->setValue(0);
+    turn_wheel(list->viewport());
+    EXPECT_EQ(list->verticalScrollBar()->value() == 0, GetParam().quiet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wheel, WindowList,
+    ::testing::ValuesIn(wheel_widgets({std::begin(kQuietLists), std::end(kQuietLists)},
+                                      {std::begin(kWheelLists), std::end(kWheelLists)})),
+    ByName());

@@ -3,6 +3,7 @@
 #include "Database/DB.h"
 #include "Tools/Stdout.h"
 #include "support/RawDb.h"
+#include "support/Rows.h"
 #include "support/Workdir.h"
 
 #include <QDir>
@@ -67,7 +68,7 @@ const QStringList kTables = {"actions",
 
 }  // namespace
 
-TEST(StartUp, FreshDatabaseHasEveryTableAndReferenceRow)
+TEST(StartUp, FreshDatabaseHasEveryTable)
 {
     Workdir dir;
     const StartUp run = start_up();
@@ -80,48 +81,65 @@ TEST(StartUp, FreshDatabaseHasEveryTableAndReferenceRow)
     ASSERT_EQ(run.lines.size(), 10) << run.lines.join("\n").toStdString();
     for (const QString& line : run.lines)
         EXPECT_TRUE(line.startsWith("duplicate column name: ")) << line.toStdString();
-
-    struct Reference {
-        const char* query;
-        QStringList rows;
-    };
-    const Reference references[] = {
-        {"SELECT id, name, ontology_name FROM things ORDER BY id",
-         {"1|Controller|Controller", "2|Actuator|Actuator", "3|Controlled Process|CP",
-          "4|Sensor|Sensor", "5|Input|Input", "6|Output|Output",
-          "7|External Information|External-information", "8|Algorithm|Algorithm",
-          "9|Process Model|Process_model",
-          "10|Environmental Disturbances|Environmental_disturbances",
-          "11|High_level Controller|HLC"}},
-        {"SELECT id, source, destiny, name, name_ontology, name_link FROM actions ORDER BY id",
-         {"1|1|2|Control Action from Controller to Actuator|Control_action_actuator|",
-          "2|1|3|Control Action from Controller to Controlled Process (CP)|Control_action_CP|",
-          "3|4|1|Feedback of Controlled Process|Feedback_of_CP|",
-          "4|11|1|Control Action from High-level Controller (HLC) to Controller|"
-          "Control_action_HLC_controller|",
-          "5|11|3|Control Action from High-level Controller (HLC) to Controlled Process (CP)|"
-          "Control_action_HLC_CP|",
-          "6|1|11|Feedback of Controller to High-level Controller (HLC)|Feedback_of_controller|"}},
-        {"SELECT id, description, typeof(description) FROM saf_uca_type ORDER BY id",
-         {"1|provided in wrong order|text", "2|provided too early|text", "3|provided too late|text",
-          "4|not provided|text", "5|provided|text", "6|applied too long|text",
-          "7|stopped too soon|text"}},
-        {"SELECT id, name FROM sec_stride ORDER BY id",
-         {"1|Spoofing", "2|Tampering", "3|Repudiation", "4|Information disclosure",
-          "5|Denial of service", "6|Elevation of privilege"}},
-        {"SELECT id, name FROM sec_stride_dfd ORDER BY id",
-         {"1|External entity", "2|Data flow", "3|Data store", "4|Process"}},
-        {"SELECT id, name FROM sec_stride_priority ORDER BY id", {"1|High", "2|Medium", "3|Low"}},
-        {"SELECT id, name, onto_name FROM pef_resource ORDER BY id",
-         {"1|Application|Pef_Application", "2|Interface I/O|Pef_Interface_I/O",
-          "3|Memory|Pef_Memory", "4|Operating system|Pef_Operating_system",
-          "5|Physical link|Pef_Physical_link", "6|Processor|Pef_Processor",
-          "7|Storage|Pef_Storage"}},
-        {"SELECT count(*) FROM saf_priority", {"0"}},
-    };
-    for (const Reference& r : references)
-        EXPECT_EQ(RawDb::rows(r.query), r.rows) << r.query;
 }
+
+struct Reference {
+    const char* name;
+    const char* query;
+    QStringList rows;
+};
+
+const Reference kReferences[] = {
+    {"Things",
+     "SELECT id, name, ontology_name FROM things ORDER BY id",
+     {"1|Controller|Controller", "2|Actuator|Actuator", "3|Controlled Process|CP",
+      "4|Sensor|Sensor", "5|Input|Input", "6|Output|Output",
+      "7|External Information|External-information", "8|Algorithm|Algorithm",
+      "9|Process Model|Process_model", "10|Environmental Disturbances|Environmental_disturbances",
+      "11|High_level Controller|HLC"}},
+    {"Actions",
+     "SELECT id, source, destiny, name, name_ontology, name_link FROM actions ORDER BY id",
+     {"1|1|2|Control Action from Controller to Actuator|Control_action_actuator|",
+      "2|1|3|Control Action from Controller to Controlled Process (CP)|Control_action_CP|",
+      "3|4|1|Feedback of Controlled Process|Feedback_of_CP|",
+      "4|11|1|Control Action from High-level Controller (HLC) to Controller|"
+      "Control_action_HLC_controller|",
+      "5|11|3|Control Action from High-level Controller (HLC) to Controlled Process (CP)|"
+      "Control_action_HLC_CP|",
+      "6|1|11|Feedback of Controller to High-level Controller (HLC)|Feedback_of_controller|"}},
+    {"UcaTypes",
+     "SELECT id, description, typeof(description) FROM saf_uca_type ORDER BY id",
+     {"1|provided in wrong order|text", "2|provided too early|text", "3|provided too late|text",
+      "4|not provided|text", "5|provided|text", "6|applied too long|text",
+      "7|stopped too soon|text"}},
+    {"StrideCategories",
+     "SELECT id, name FROM sec_stride ORDER BY id",
+     {"1|Spoofing", "2|Tampering", "3|Repudiation", "4|Information disclosure",
+      "5|Denial of service", "6|Elevation of privilege"}},
+    {"DfdKinds",
+     "SELECT id, name FROM sec_stride_dfd ORDER BY id",
+     {"1|External entity", "2|Data flow", "3|Data store", "4|Process"}},
+    {"StridePriorities",
+     "SELECT id, name FROM sec_stride_priority ORDER BY id",
+     {"1|High", "2|Medium", "3|Low"}},
+    {"Resources",
+     "SELECT id, name, onto_name FROM pef_resource ORDER BY id",
+     {"1|Application|Pef_Application", "2|Interface I/O|Pef_Interface_I/O", "3|Memory|Pef_Memory",
+      "4|Operating system|Pef_Operating_system", "5|Physical link|Pef_Physical_link",
+      "6|Processor|Pef_Processor", "7|Storage|Pef_Storage"}},
+    {"SafetyPrioritiesEmpty", "SELECT count(*) FROM saf_priority", {"0"}},
+};
+
+class FreshReferenceRows : public ::testing::TestWithParam<Reference> {};
+
+TEST_P(FreshReferenceRows, AreSeeded)
+{
+    Workdir dir;
+    ASSERT_TRUE(start_up().ok);
+    EXPECT_EQ(RawDb::rows(GetParam().query), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, FreshReferenceRows, ::testing::ValuesIn(kReferences), ByName());
 
 TEST(StartUp, FreshDeclarationsOfTellingTables)
 {
@@ -143,21 +161,39 @@ TEST(StartUp, FreshDeclarationsOfTellingTables)
                            "mechanism TEXT", "control TEXT", "performance_req TEXT"}));
     EXPECT_EQ(RawDb::columns("saf_uca").last(), "description TEXT");
 
-    // Which tables hand ids out once (AUTOINCREMENT) is part of the format.
-    const QString sql = RawDb::value("SELECT group_concat(name, ' ') FROM (SELECT name FROM "
-                                     "sqlite_master WHERE type = 'table' AND sql LIKE "
-                                     "'%AUTOINCREMENT%' ORDER BY name)");
-    for (const char* plain_key : {"things", "components_links_var", "saf_uca", "saf_uca_hazard",
-                                  "saf_uca_context", "pef_resource"})
-        EXPECT_FALSE(sql.split(' ').contains(plain_key)) << plain_key;
-    for (const char* auto_key : {"projects", "hazards", "components", "sec_stride_requirement"})
-        EXPECT_TRUE(sql.split(' ').contains(auto_key)) << auto_key;
-
     // Declared, never enforced.
     EXPECT_EQ(RawDb::value("SELECT \"table\" FROM pragma_foreign_key_list('bus_requirement') "
                            "WHERE \"from\" = 'id_project'"),
               "project");
 }
+
+// Which tables hand ids out once (AUTOINCREMENT) is part of the format.
+struct KeyKind {
+    const char* name;  // the table
+    bool autoincrement;
+};
+
+const KeyKind kKeyKinds[] = {
+    {"things", false},          {"components_links_var", false},
+    {"saf_uca", false},         {"saf_uca_hazard", false},
+    {"saf_uca_context", false}, {"pef_resource", false},
+    {"projects", true},         {"hazards", true},
+    {"components", true},       {"sec_stride_requirement", true},
+};
+
+class FreshKeyKind : public ::testing::TestWithParam<KeyKind> {};
+
+TEST_P(FreshKeyKind, HandsIdsOutOnceOnlyWhereDeclared)
+{
+    Workdir dir;
+    ASSERT_TRUE(start_up().ok);
+    const QString sql = RawDb::value("SELECT group_concat(name, ' ') FROM (SELECT name FROM "
+                                     "sqlite_master WHERE type = 'table' AND sql LIKE "
+                                     "'%AUTOINCREMENT%' ORDER BY name)");
+    EXPECT_EQ(sql.split(' ').contains(GetParam().name), GetParam().autoincrement);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, FreshKeyKind, ::testing::ValuesIn(kKeyKinds), ByName());
 
 TEST(StartUp, SecondStartChangesNothing)
 {
@@ -218,44 +254,48 @@ TEST(StartUp, OlderDatabaseGetsMissingColumnsAndKeepsRows)
 
 // A start that has no usable database file prints why, reports it and
 // creates nothing.
-TEST(StartUp, UnusableDatabaseFile)
-{
-    struct Case {
-        const char* name;
-        bool make_database_folder;
-        QByteArray file_content;  // empty: no file
-        const char* library_text;
-    };
-    const Case cases[] = {
-        {"missing Database folder", false, {}, "unable to open database file"},
-        {"garbage file", true, QByteArray("this is not a database, just some text").repeated(200),
-         "file is not a database"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Workdir dir(c.make_database_folder ? QStringList{"Database"} : QStringList{});
-        if (!c.file_content.isEmpty()) {
-            QFile f("Database/Ontology_DB.db");
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(c.file_content);
-        }
-        const QStringList before = QDir(".").entryList(QDir::AllEntries | QDir::NoDotAndDotDot) +
-                                   QDir("Database").entryList(QDir::Files);
+struct Unusable {
+    const char* name;
+    bool make_database_folder;
+    QByteArray file_content;  // empty: no file
+    const char* library_text;
+};
 
-        const StartUp run = start_up();
-        EXPECT_FALSE(run.ok);
-        EXPECT_EQ(run.lines,
-                  QStringList({c.library_text, "Error! cannot create the database connection."}));
-        EXPECT_EQ(QDir(".").entryList(QDir::AllEntries | QDir::NoDotAndDotDot) +
-                      QDir("Database").entryList(QDir::Files),
-                  before);
-        if (!c.file_content.isEmpty()) {
-            QFile f("Database/Ontology_DB.db");
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            EXPECT_EQ(f.readAll(), c.file_content);
-        }
+class UnusableDatabaseFile : public ::testing::TestWithParam<Unusable> {};
+
+TEST_P(UnusableDatabaseFile, IsReportedAndNothingIsCreated)
+{
+    const Unusable& c = GetParam();
+    Workdir dir(c.make_database_folder ? QStringList{"Database"} : QStringList{});
+    if (!c.file_content.isEmpty()) {
+        QFile f("Database/Ontology_DB.db");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.file_content);
+    }
+    const QStringList before = QDir(".").entryList(QDir::AllEntries | QDir::NoDotAndDotDot) +
+                               QDir("Database").entryList(QDir::Files);
+
+    const StartUp run = start_up();
+    EXPECT_FALSE(run.ok);
+    EXPECT_EQ(run.lines,
+              QStringList({c.library_text, "Error! cannot create the database connection."}));
+    EXPECT_EQ(QDir(".").entryList(QDir::AllEntries | QDir::NoDotAndDotDot) +
+                  QDir("Database").entryList(QDir::Files),
+              before);
+    if (!c.file_content.isEmpty()) {
+        QFile f("Database/Ontology_DB.db");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), c.file_content);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, UnusableDatabaseFile,
+    ::testing::Values(Unusable{"MissingDatabaseFolder", false, {}, "unable to open database file"},
+                      Unusable{"GarbageFile", true,
+                               QByteArray("this is not a database, just some text").repeated(200),
+                               "file is not a database"}),
+    ByName());
 
 // The program itself ends with status 1 before showing a window.
 TEST(StartUp, ProgramExitsWithFailureWithoutDatabaseFolder)
@@ -273,4 +313,78 @@ TEST(StartUp, ProgramExitsWithFailureWithoutDatabaseFolder)
     EXPECT_TRUE(program.readAllStandardOutput().contains(
         "unable to open database file\nError! cannot create the database connection.\n"));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+namespace {
+
+// The file change counter of the header: one more for every committed write
+// transaction.
+quint32 change_counter()
+{
+    QFile f("Database/Ontology_DB.db");
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray header = f.read(28);
+    quint32 counter = 0;
+    for (int i = 24; i < 28; ++i)
+        counter = (counter << 8) | static_cast<unsigned char>(header.at(i));
+    return counter;
+}
+
+int our_indexes()
+{
+    return RawDb::value("SELECT count(*) FROM sqlite_master WHERE type = 'index' "
+                        "AND name LIKE 'idx_%'")
+        .toInt();
+}
+
+}  // namespace
+
+TEST(StartUp, UpToDateDatabaseIsWrittenInOneTransaction)
+{
+    Workdir dir;
+    ASSERT_TRUE(start_up().ok);
+    const quint32 before = change_counter();
+    ASSERT_GT(before, 0u);
+    ASSERT_TRUE(start_up().ok);
+    EXPECT_EQ(change_counter(), before + 1);
+}
+
+// A refused reference row is printed and skipped; the rows before and after it
+// are still written again.
+TEST(StartUp, RefusedReferenceRowIsPrintedAndSkipped)
+{
+    Workdir dir;
+    ASSERT_TRUE(start_up().ok);
+    RawDb::exec("UPDATE sec_stride_priority SET name = 'changed'; "
+                "UPDATE pef_resource SET name = 'changed'; "
+                "CREATE TRIGGER refuse BEFORE INSERT ON sec_stride_priority WHEN NEW.id = 2 "
+                "BEGIN SELECT RAISE(ABORT, 'row refused'); END");
+    const StartUp run = start_up();
+    ASSERT_TRUE(run.ok);
+    EXPECT_EQ(run.lines.size(), 25) << run.lines.join("\n").toStdString();
+    EXPECT_EQ(run.lines.filter("row refused").size(), 1);
+    EXPECT_EQ(RawDb::rows("SELECT id, name FROM sec_stride_priority ORDER BY id"),
+              QStringList({"1|High", "2|changed", "3|Low"}));
+    EXPECT_EQ(RawDb::value("SELECT count(*) FROM pef_resource WHERE name = 'changed'"), "0");
+}
+
+TEST(StartUp, IndexesComeAfterTheTablesAndAnOlderDatabaseGetsThem)
+{
+    Workdir dir;
+    ASSERT_TRUE(start_up().ok);
+    EXPECT_EQ(our_indexes(), static_cast<int>(DB::index_statements().size()));
+    EXPECT_EQ(RawDb::value("SELECT tbl_name FROM sqlite_master "
+                           "WHERE name = 'idx_saf_uca_context_uca'"),
+              "saf_uca_context");
+
+    // A database of a version that had none of them.
+    for (const QString& name : RawDb::rows("SELECT name FROM sqlite_master WHERE type = 'index' "
+                                           "AND name LIKE 'idx_%'"))
+        RawDb::exec("DROP INDEX " + name);
+    ASSERT_EQ(our_indexes(), 0);
+    const StartUp again = start_up();
+    ASSERT_TRUE(again.ok);
+    EXPECT_EQ(again.lines.size(), 24) << again.lines.join("\n").toStdString();
+    EXPECT_EQ(our_indexes(), static_cast<int>(DB::index_statements().size()));
 }

@@ -32,7 +32,12 @@
 #include "Database/security/DB_Sec_Stride_Requirement_Import.h"
 
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 
 namespace DB {
@@ -66,6 +71,19 @@ void Param::bind(SQLite::Statement& statement, int index) const
         statement.bind(index, *d);
     else
         statement.bind(index, std::get<QString>(value_).toStdString());
+}
+
+const char* const ID_LIST = "(SELECT value FROM json_each(?))";
+
+Param id_list(const std::vector<int>& ids)
+{
+    QString text = QStringLiteral("[");
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (i)
+            text += QLatin1Char(',');
+        text += QString::number(ids[i]);
+    }
+    return Param(text + QLatin1Char(']'));
 }
 
 bool Row::is_null(int column) const
@@ -119,13 +137,11 @@ std::optional<QString> Row::opt_text(int column) const
 
 namespace {
 
-// A table function's connection: a file that is not a database fails at its
-// first statement, so no check is spent here on every call.
-std::unique_ptr<SQLite::Database> open_connection()
+std::unique_ptr<SQLite::Database> open_connection(const std::string& file)
 {
     try {
         auto connection = std::make_unique<SQLite::Database>(
-            Constant::DB_FILE, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         connection->setBusyTimeout(BUSY_TIMEOUT_MS);
         return connection;
     } catch (const SQLite::Exception& e) {
@@ -133,15 +149,115 @@ std::unique_ptr<SQLite::Database> open_connection()
     }
 }
 
+// DB_FILE is relative to the working directory, which tests and the analyst's
+// shell can change between calls.
+std::string absolute_database_path()
+{
+    const std::string file = Constant::DB_FILE;
+    if (!file.empty() && file.front() == '/')
+        return file;
+    std::vector<char> buffer(4096);
+    while (!::getcwd(buffer.data(), buffer.size())) {
+        if (errno != ERANGE)
+            return file;
+        buffer.resize(buffer.size() * 2);
+    }
+    return std::string(buffer.data()) + "/" + file;
+}
+
+// What the kept connection was opened on. A file replaced (new inode), moved
+// away, or given other permissions gets a connection of its own, as it would
+// have had when every call opened one.
+struct FileKey {
+    std::string path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    mode_t mode = 0;
+
+    bool operator==(const FileKey& other) const
+    {
+        return device == other.device && inode == other.inode && mode == other.mode &&
+               path == other.path;
+    }
+};
+
+std::optional<FileKey> key_of(const std::string& path)
+{
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return FileKey{path, status.st_dev, status.st_ino, status.st_mode};
+}
+
+// One connection per thread, kept between table functions: opening one costs
+// more than most reads (the schema is parsed again). No statement outlives the
+// call that runs it and every outermost scope is its own transaction, so what
+// other connections see is unchanged.
+struct Cached_Statement {
+    std::unique_ptr<SQLite::Statement> statement;
+    bool lent = false;
+};
+
+// Preparing a statement with several joins costs more than running it on the
+// indexes, so the kept connection keeps its statements too.
+const size_t CACHED_STATEMENTS = 256;
+
 struct OpenScope {
+    // Statements first: they are finalised before their connection closes.
     std::unique_ptr<SQLite::Database> connection;
+    std::unordered_map<std::string, Cached_Statement> statements;
+    std::optional<FileKey> key;
     int depth = 0;
+
+    void drop_connection()
+    {
+        statements.clear();
+        connection.reset();
+        key.reset();
+    }
+
+    ~OpenScope() { statements.clear(); }
 };
 
 OpenScope& open_scope()
 {
-    static OpenScope state;
+    thread_local OpenScope state;
     return state;
+}
+
+SQLite::Database& kept_connection(OpenScope& state)
+{
+    const std::string path = absolute_database_path();
+    std::optional<FileKey> key = key_of(path);
+    if (state.connection && key && state.key == key)
+        return *state.connection;
+    state.drop_connection();
+    state.connection = open_connection(path);
+    // Opening created the file when it was missing.
+    state.key = key_of(path);
+    return *state.connection;
+}
+
+Statement_Lease lease(OpenScope& state, const std::string& sql)
+{
+    const auto found = state.statements.find(sql);
+    if (found != state.statements.end())
+        return found->second.lent
+                   ? Statement_Lease(std::make_unique<SQLite::Statement>(*state.connection, sql))
+                   : Statement_Lease(*found->second.statement, found->second.lent);
+    if (state.statements.size() >= CACHED_STATEMENTS)
+        for (auto it = state.statements.begin(); it != state.statements.end();)
+            it = it->second.lent ? std::next(it) : state.statements.erase(it);
+    auto statement = std::make_unique<SQLite::Statement>(*state.connection, sql);
+    Cached_Statement& cached = state.statements[sql];
+    cached.statement = std::move(statement);
+    return Statement_Lease(*cached.statement, cached.lent);
+}
+
+// Transaction control on the kept connection, prepared once like the rest.
+void run(OpenScope& state, const std::string& sql)
+{
+    lease(state, sql)->exec();
 }
 
 std::string savepoint_name(int depth)
@@ -154,7 +270,7 @@ std::string savepoint_name(int depth)
 std::unique_ptr<SQLite::Database> create_connection()
 {
     try {
-        auto connection = open_connection();
+        auto connection = open_connection(Constant::DB_FILE);
         // Opening is lazy: reading the header tells a database from garbage.
         connection->exec("PRAGMA schema_version");
         return connection;
@@ -172,11 +288,10 @@ Scope::Scope()
     OpenScope& state = open_scope();
     try {
         if (state.depth == 0) {
-            auto connection = open_connection();
-            connection->exec("BEGIN");
-            state.connection = std::move(connection);
+            kept_connection(state);
+            run(state, "BEGIN");
         } else {
-            state.connection->exec("SAVEPOINT " + savepoint_name(state.depth));
+            run(state, "SAVEPOINT " + savepoint_name(state.depth));
         }
     } catch (const SQLite::Exception& e) {
         throw Error(e.what());
@@ -190,19 +305,22 @@ Scope::~Scope()
     if (!done_) {
         try {
             if (depth_ == 1) {
-                state.connection->exec("ROLLBACK");
+                run(state, "ROLLBACK");
             } else {
                 const std::string name = savepoint_name(depth_ - 1);
-                state.connection->exec("ROLLBACK TO " + name);
-                state.connection->exec("RELEASE " + name);
+                run(state, "ROLLBACK TO " + name);
+                run(state, "RELEASE " + name);
             }
         } catch (const SQLite::Exception&) {
             // The transaction is gone already (SQLite rolls back on some errors).
         }
     }
     --state.depth;
-    if (state.depth == 0)
-        state.connection.reset();
+    // A connection still inside a transaction (a rollback that failed) would
+    // hold its locks into the next call: it is not kept.
+    if (state.depth == 0 && state.connection &&
+        !sqlite3_get_autocommit(state.connection->getHandle()))
+        state.drop_connection();
 }
 
 void Scope::commit()
@@ -211,9 +329,9 @@ void Scope::commit()
         return;
     try {
         if (depth_ == 1)
-            connection().exec("COMMIT");
+            run(open_scope(), "COMMIT");
         else
-            connection().exec("RELEASE " + savepoint_name(depth_ - 1));
+            run(open_scope(), "RELEASE " + savepoint_name(depth_ - 1));
     } catch (const SQLite::Exception& e) {
         throw Error(e.what());
     }
@@ -230,9 +348,39 @@ bool Scope::is_open()
     return open_scope().depth > 0;
 }
 
-std::unique_ptr<SQLite::Statement> Scope::prepare(const std::string& sql, const Params& params)
+Statement_Lease::Statement_Lease(SQLite::Statement& cached, bool& lent)
+    : statement_(&cached), lent_(&lent)
 {
-    auto statement = std::make_unique<SQLite::Statement>(connection(), sql);
+    lent = true;
+}
+
+Statement_Lease::Statement_Lease(std::unique_ptr<SQLite::Statement> own)
+    : own_(std::move(own)), statement_(own_.get())
+{
+}
+
+Statement_Lease::~Statement_Lease()
+{
+    if (!lent_)
+        return;
+    try {
+        statement_->reset();
+    } catch (const SQLite::Exception&) {
+        // reset() repeats the error of the last step; the statement is reset all the same.
+    }
+    statement_->clearBindings();
+    *lent_ = false;
+}
+
+Statement_Lease::Statement_Lease(Statement_Lease&& other) noexcept
+    : own_(std::move(other.own_)), statement_(other.statement_), lent_(other.lent_)
+{
+    other.lent_ = nullptr;
+}
+
+Statement_Lease Scope::prepare(const std::string& sql, const Params& params)
+{
+    Statement_Lease statement = lease(open_scope(), sql);
     for (size_t i = 0; i < params.size(); ++i)
         params[i].bind(*statement, static_cast<int>(i) + 1);
     return statement;
@@ -265,6 +413,28 @@ std::optional<int> Scope::scalar_int(const std::string& sql, const Params& param
     return result;
 }
 
+Load_Scope::Load_Scope()
+{
+    try {
+        scope_.emplace();
+    } catch (const Error&) {
+        // The first read inside fails with the same text.
+    }
+}
+
+Load_Scope::~Load_Scope()
+{
+    // SQLite itself may have ended the transaction on a failure inside.
+    const OpenScope& state = open_scope();
+    if (!scope_ || !state.connection || sqlite3_get_autocommit(state.connection->getHandle()))
+        return;
+    try {
+        scope_->commit();
+    } catch (const Error& e) {
+        Stdout::print_line(QString::fromUtf8(e.what()));
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Schema start-up
 
@@ -285,18 +455,89 @@ void alter_table(SQLite::Database& connection, const std::string& sql)
 std::optional<int> insert_to_db(SQLite::Database& connection, const std::string& sql,
                                 const Params& values)
 {
+    // A savepoint: inside the start-up's transaction a failing row is undone
+    // alone; with no transaction open it commits like a transaction of its own.
     try {
-        SQLite::Transaction transaction(connection);
-        SQLite::Statement statement(connection, sql);
-        for (size_t i = 0; i < values.size(); ++i)
-            values[i].bind(statement, static_cast<int>(i) + 1);
-        statement.exec();
-        transaction.commit();
-        return static_cast<int>(connection.getLastInsertRowid());
+        connection.exec("SAVEPOINT reference_row");
     } catch (const SQLite::Exception& e) {
         Stdout::print_line(QString::fromUtf8(e.what()));
         return std::nullopt;
     }
+    try {
+        SQLite::Statement statement(connection, sql);
+        for (size_t i = 0; i < values.size(); ++i)
+            values[i].bind(statement, static_cast<int>(i) + 1);
+        statement.exec();
+        const int id = static_cast<int>(connection.getLastInsertRowid());
+        connection.exec("RELEASE reference_row");
+        return id;
+    } catch (const SQLite::Exception& e) {
+        Stdout::print_line(QString::fromUtf8(e.what()));
+        try {
+            connection.exec("ROLLBACK TO reference_row");
+            connection.exec("RELEASE reference_row");
+        } catch (const SQLite::Exception&) {
+            // SQLite rolled the whole transaction back itself.
+        }
+        return std::nullopt;
+    }
+}
+
+const std::vector<std::string>& index_statements()
+{
+    // The columns that reads look rows up by, one parent record at a time.
+    static const std::vector<std::string> statements = {
+        "CREATE INDEX IF NOT EXISTS idx_hazards_losses_hazard ON hazards_losses (id_hazard)",
+        "CREATE INDEX IF NOT EXISTS idx_safety_constraints_hazards_constraint "
+        "ON safety_constraints_hazards (id_constraint)",
+        "CREATE INDEX IF NOT EXISTS idx_safety_constraints_hazards_hazard "
+        "ON safety_constraints_hazards (id_hazard)",
+        "CREATE INDEX IF NOT EXISTS idx_components_project_thing "
+        "ON components (id_project, id_thing)",
+        "CREATE INDEX IF NOT EXISTS idx_components_father ON components (comp_father)",
+        "CREATE INDEX IF NOT EXISTS idx_components_links_src ON components_links "
+        "(id_component_src)",
+        "CREATE INDEX IF NOT EXISTS idx_components_links_dst ON components_links "
+        "(id_component_dst)",
+        "CREATE INDEX IF NOT EXISTS idx_components_links_var_link ON components_links_var "
+        "(id_link)",
+        "CREATE INDEX IF NOT EXISTS idx_components_links_var_act ON components_links_var (id_act)",
+        "CREATE INDEX IF NOT EXISTS idx_components_links_var_var ON components_links_var (id_var)",
+        "CREATE INDEX IF NOT EXISTS idx_actions_component_src "
+        "ON actions_component (id_component_src)",
+        "CREATE INDEX IF NOT EXISTS idx_variables_component ON variables (id_component)",
+        "CREATE INDEX IF NOT EXISTS idx_variables_values_variable "
+        "ON variables_values (id_variable)",
+        "CREATE INDEX IF NOT EXISTS idx_responsibility_controller "
+        "ON responsibility (id_controller)",
+        "CREATE INDEX IF NOT EXISTS idx_responsibility_ssc_responsibility "
+        "ON responsibility_ssc (id_responsibility)",
+        "CREATE INDEX IF NOT EXISTS idx_saf_uca_controller ON saf_uca (id_controller)",
+        "CREATE INDEX IF NOT EXISTS idx_saf_uca_action ON saf_uca (id_control_action)",
+        "CREATE INDEX IF NOT EXISTS idx_saf_uca_context_uca ON saf_uca_context (id_uca)",
+        "CREATE INDEX IF NOT EXISTS idx_saf_uca_hazard_uca ON saf_uca_hazard (id_uca)",
+        "CREATE INDEX IF NOT EXISTS idx_saf_loss_scenario_req_uca "
+        "ON saf_loss_scenario_req (id_uca)",
+        "CREATE INDEX IF NOT EXISTS idx_saf_loss_scenario_req_controller "
+        "ON saf_loss_scenario_req (id_controller)",
+        "CREATE INDEX IF NOT EXISTS idx_sec_stride_requirement_link "
+        "ON sec_stride_requirement (id_link)",
+        "CREATE INDEX IF NOT EXISTS idx_sec_stride_requirement_component "
+        "ON sec_stride_requirement (id_component)",
+        "CREATE INDEX IF NOT EXISTS idx_sec_stride_requirement_import_requirement "
+        "ON sec_stride_requirement_import (id_req_imported)",
+        "CREATE INDEX IF NOT EXISTS idx_bus_requirement_component "
+        "ON bus_requirement (id_component)",
+        "CREATE INDEX IF NOT EXISTS idx_pef_saf_res_requirement_owner "
+        "ON pef_saf_res_requirement (id_saf_requirement, id_resource)",
+        "CREATE INDEX IF NOT EXISTS idx_pef_sec_res_requirement_owner "
+        "ON pef_sec_res_requirement (id_sec_requirement, id_resource)",
+        "CREATE INDEX IF NOT EXISTS idx_pef_bus_res_requirement_owner "
+        "ON pef_bus_res_requirement (id_bus_requirement, id_resource)",
+        "CREATE INDEX IF NOT EXISTS idx_pef_res_requirement_component "
+        "ON pef_res_requirement (id_component)",
+    };
+    return statements;
 }
 
 std::string table_things()
@@ -392,6 +633,16 @@ void insert_actions(SQLite::Database& connection)
                      {row.id, row.source, row.destiny, row.name, row.name_ontology, ""});
 }
 
+namespace {
+
+// BEGIN and COMMIT of the start-up; a failure is printed like a step's.
+void start_up_transaction(SQLite::Database& connection, const char* sql)
+{
+    create_table(connection, sql);
+}
+
+}  // namespace
+
 bool create_all_tables()
 {
     std::unique_ptr<SQLite::Database> owned;
@@ -402,6 +653,9 @@ bool create_all_tables()
         return false;
     }
     SQLite::Database& c = *owned;
+    // One transaction for every step: an up-to-date database is written (its
+    // reference rows) and synced once. A failing step still only prints.
+    start_up_transaction(c, "BEGIN");
 
     create_table(c, DB_Projects::create_table());
     create_table(c, DB_Assumptions::create_table());
@@ -425,7 +679,7 @@ bool create_all_tables()
     create_table(c, DB_UCA::create_table_UCA());
     create_table(c, DB_UCA::create_table_saf_uca_hazards());
     create_table(c, DB_UCA::create_table_saf_uca_context());
-    DB_UCA::insert_saf_uca_time();
+    DB_UCA::insert_saf_uca_time(c);
     create_table(c, DB_Loss_Scenario_Req::create_table());
     alter_table(c, "ALTER TABLE saf_uca ADD COLUMN description TEXT ''");
     create_table(c, DB_Sec_Stride::create_table());
@@ -466,6 +720,10 @@ bool create_all_tables()
     create_table(c, DB_Pef_Res_Requirement::create_table());
     create_table(c, DB_Responsibility::create_table_responsibility());
     create_table(c, DB_Responsibility::create_table_responsibility_ssc());
+    for (const std::string& sql : index_statements())
+        create_table(c, sql);
+    if (!sqlite3_get_autocommit(c.getHandle()))
+        start_up_transaction(c, "COMMIT");
     return true;
 }
 

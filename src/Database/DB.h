@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -17,10 +18,11 @@
 //
 // Contract of every table function: it opens a DB::Scope and runs its
 // statements through it. A Scope joins the scope that is already open (a
-// savepoint on the same connection) or, when none is, opens its own connection
-// to Constant::DB_FILE and a transaction. Only the outermost scope commits; a
-// failure anywhere rolls the whole operation back and reaches the caller as
-// DB::Error. GUI thread only.
+// savepoint on the same connection) or, when none is, begins a transaction on
+// the thread's connection to Constant::DB_FILE, kept between calls for as long
+// as the path names the same file. Only the outermost scope commits; a failure
+// anywhere rolls the whole operation back and reaches the caller as DB::Error.
+// GUI thread only.
 namespace DB {
 
 // Every database failure, with the library's own text.
@@ -50,6 +52,48 @@ private:
 };
 using Params = std::vector<Param>;
 
+// Row ids bound as one parameter (a JSON array), so that one statement reads
+// the rows of many records: "WHERE x.id_owner IN " + DB::ID_LIST.
+extern const char* const ID_LIST;
+Param id_list(const std::vector<int>& ids);
+
+// Hands rows read for many records to their records by id. A record that
+// comes twice in the list gets the rows twice.
+template <class Record>
+class Owners {
+public:
+    template <class IdOf>
+    Owners(std::vector<Record>& records, IdOf id_of) : records_(records)
+    {
+        for (size_t i = 0; i < records.size(); ++i) {
+            const int id = id_of(records[i]);
+            std::vector<size_t>& at = positions_[id];
+            if (at.empty())
+                ids_.push_back(id);
+            at.push_back(i);
+        }
+    }
+
+    // The ids, each once, as one parameter for ID_LIST.
+    Param id_list() const { return DB::id_list(ids_); }
+    bool empty() const { return ids_.empty(); }
+
+    template <class Add>
+    void each(int id, Add add)
+    {
+        const auto found = positions_.find(id);
+        if (found == positions_.end())
+            return;
+        for (size_t i : found->second)
+            add(records_[i]);
+    }
+
+private:
+    std::vector<Record>& records_;
+    std::unordered_map<int, std::vector<size_t>> positions_;
+    std::vector<int> ids_;
+};
+
 // UTF-8 to text, keeping a leading U+FEFF that QString::fromUtf8 would drop.
 QString from_utf8(const char* data, int size);
 
@@ -66,6 +110,28 @@ public:
 
 private:
     SQLite::Statement& statement_;
+};
+
+// A prepared statement of the kept connection lent to one caller, its
+// parameters bound. When the caller is done it is reset and its bindings
+// cleared, so no statement stays open between calls; a statement already lent
+// (a read inside a read of the same text) is prepared anew for the borrower.
+class Statement_Lease {
+public:
+    Statement_Lease(SQLite::Statement& cached, bool& lent);
+    explicit Statement_Lease(std::unique_ptr<SQLite::Statement> own);
+    Statement_Lease(Statement_Lease&& other) noexcept;
+    ~Statement_Lease();
+    Statement_Lease(const Statement_Lease&) = delete;
+    Statement_Lease& operator=(const Statement_Lease&) = delete;
+
+    SQLite::Statement& operator*() const { return *statement_; }
+    SQLite::Statement* operator->() const { return statement_; }
+
+private:
+    std::unique_ptr<SQLite::Statement> own_;
+    SQLite::Statement* statement_;
+    bool* lent_ = nullptr;
 };
 
 class Scope {
@@ -95,10 +161,27 @@ public:
     static bool is_open();
 
 private:
-    std::unique_ptr<SQLite::Statement> prepare(const std::string& sql, const Params& params);
+    Statement_Lease prepare(const std::string& sql, const Params& params);
 
     int depth_ = 0;
     bool done_ = false;
+};
+
+// A scope around a page load or a report, so that its many short reads share
+// one transaction instead of taking the file's lock once each. It never undoes
+// anything: whatever the work inside it completed (a handler set off by a
+// refill may write) is committed when it ends, also when an error ends it
+// early, just as that work's own scopes would have committed it. When the
+// database cannot be opened it stands aside and the reads inside report that.
+class Load_Scope {
+public:
+    Load_Scope();
+    ~Load_Scope();
+    Load_Scope(const Load_Scope&) = delete;
+    Load_Scope& operator=(const Load_Scope&) = delete;
+
+private:
+    std::optional<Scope> scope_;
 };
 
 // Opens a connection to Constant::DB_FILE and checks that it is an SQLite
@@ -115,8 +198,12 @@ bool create_all_tables();
 void create_table(SQLite::Database& connection, const std::string& sql);
 void alter_table(SQLite::Database& connection, const std::string& sql);
 
-// Seeding: one insert-or-replace per row, each in its own transaction. A
-// failure is printed and gives no value.
+// The indexes the start-up creates after the tables, if they are missing.
+const std::vector<std::string>& index_statements();
+
+// Seeding: one insert-or-replace per row, each in a savepoint of its own (a
+// transaction of its own when none is open). A failure is printed, undoes that
+// row alone and gives no value.
 std::optional<int> insert_to_db(SQLite::Database& connection, const std::string& sql,
                                 const Params& values);
 void insert_things(SQLite::Database& connection);

@@ -156,3 +156,8 @@ bool open_in_viewer(const QString& path)
 }
 
 }  // namespace Modal
+
+void showdialog(const QString& title, const QString& message)
+{
+    Modal::ask(QMessageBox::Information, title, message, {QStringLiteral("OK")});
+}

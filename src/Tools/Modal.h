@@ -17,7 +17,7 @@ class QDialog;
 //
 // In a handler:
 //
-//     showdialog("Error on save", "Fill the field with description");   // app.h, OK only
+//     showdialog("Error on save", "Fill the field with description");   // OK only
 //
 //     if (Modal::confirm("Delete Goal", "Are you sure that you want delete register G-1?")) ...
 //
@@ -96,3 +96,8 @@ QString open_file_name(const QString& title, const QString& directory, const QSt
 bool open_in_viewer(const QString& path);
 
 }  // namespace Modal
+
+// The information box every page reports through: no parent window, the
+// information icon, the title, the message and one OK button; returns once
+// the analyst has closed it.
+void showdialog(const QString& title, const QString& message);

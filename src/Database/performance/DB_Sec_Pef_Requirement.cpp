@@ -93,7 +93,8 @@ std::vector<Stride_Requirement> select_groups(DB::Scope& scope, int id_controlle
                      "LEFT JOIN components src ON src.id = l.id_component_src "
                      "LEFT JOIN components dst ON dst.id = l.id_component_dst "
                      "WHERE (l.id_component_src = ? OR l.id_component_dst = ?) "
-                     "AND r.id_component IS NULL " +
+                     // "+": the links lead, not the index of every component-less row.
+                     "AND +r.id_component IS NULL " +
                      priority + "ORDER BY r.id",
                  params,
                  [&](const DB::Row& r) { requirements.push_back(from_row(r, false, false)); });

@@ -148,26 +148,44 @@ std::vector<Record> select_by_owner_and_resource(DB::Scope& scope, int id_owner,
 }
 
 // Keeps, in order, the requirements that have rows for the resource, each with
-// those rows in list_res. The count goes without the joins of the rows read.
+// those rows in list_res. A requirement counts every one of its rows, also
+// those whose component or resource is gone, which list_res leaves out (the
+// inner joins of select); the left joins tell the two apart in one statement.
 template <class Record, class Requirement>
 std::vector<Requirement> keep_with_rows_for(DB::Scope& scope, std::vector<Requirement> requirements,
                                             int id_resource)
 {
     static_assert(has_owner<Record>, "the table has no owner column");
+    for (Requirement& requirement : requirements)
+        requirement.list_res.clear();
+    std::vector<size_t> counts(requirements.size(), 0);
+    std::vector<size_t> positions(requirements.size());
+    for (size_t i = 0; i < positions.size(); ++i)
+        positions[i] = i;
+    DB::Owners<size_t> owners(positions, [&](size_t i) { return requirements[i].id; });
+    if (owners.empty())
+        return {};
+    const std::string owner = std::string("p.") + Table<Record>::owner;
+    scope.select(
+        "SELECT " + owner + ", c.id IS NOT NULL AND res.id IS NOT NULL, p.id, p.requirement, " +
+            owner + ", p.id_component, p.id_resource, p.id_project, c.name, res.name FROM " +
+            Table<Record>::name +
+            " p LEFT JOIN components c ON c.id = p.id_component "
+            "LEFT JOIN pef_resource res ON res.id = p.id_resource WHERE " +
+            owner + " IN " + DB::ID_LIST + " AND p.id_resource = ? ORDER BY " + owner + ", p.id",
+        {owners.id_list(), id_resource}, [&](const DB::Row& r) {
+            owners.each(r.integer(0), [&](size_t i) {
+                ++counts[i];
+                if (r.integer(1))
+                    requirements[i].list_res.emplace_back(r.integer(2), r.text(3), r.integer(4),
+                                                          r.integer(5), r.integer(6), r.integer(7),
+                                                          r.text(8), r.text(9));
+            });
+        });
     std::vector<Requirement> kept;
-    for (Requirement& requirement : requirements) {
-        const int count =
-            scope
-                .scalar_int(std::string("SELECT count(*) FROM ") + Table<Record>::name + " WHERE " +
-                                Table<Record>::owner + " = ? AND id_resource = ?",
-                            {requirement.id, id_resource})
-                .value_or(0);
-        if (count <= 0)
-            continue;
-        requirement.list_res =
-            select_by_owner_and_resource<Record>(scope, requirement.id, id_resource);
-        kept.push_back(std::move(requirement));
-    }
+    for (size_t i = 0; i < requirements.size(); ++i)
+        if (counts[i] > 0)
+            kept.push_back(std::move(requirements[i]));
     return kept;
 }
 

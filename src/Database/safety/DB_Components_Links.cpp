@@ -3,6 +3,9 @@
 #include "Constant.h"
 #include "Database/safety/DB_Components.h"
 
+#include <iterator>
+#include <string>
+
 namespace DB_Components_Links {
 
 namespace {
@@ -43,62 +46,104 @@ std::vector<Component_Link_Var> select_carried(const char* column, int id)
     return rows;
 }
 
-// One group of flows: the link with its ends' names, kinds and DFD categories,
-// each link once. `condition` narrows the link; `carried` narrows its carried rows.
-std::vector<Component_Link_Stride> stride_group(DB::Scope& scope, const std::string& condition,
-                                                const std::string& carried,
-                                                const DB::Params& params)
+// The link columns of a flow, from l and its ends s and d; the link's own
+// category is the last of them.
+const char* const FLOW_COLUMNS =
+    "l.id, l.id_component_src, l.id_component_dst, s.name, d.name, s.id_thing, d.id_thing, "
+    "l.is_bound_trust, s.id_stride_dfd, d.id_stride_dfd, l.id_stride_dfd";
+const int FLOW_COLUMN_COUNT = 11;
+
+Component_Link_Stride flow_from_row(const DB::Row& r, int first)
 {
-    std::vector<Component_Link_Stride> links;
-    scope.select(
-        "SELECT l.id, l.id_component_src, l.id_component_dst, s.name, d.name, s.id_thing, "
-        "d.id_thing, l.is_bound_trust, s.id_stride_dfd, d.id_stride_dfd, l.id_stride_dfd "
-        "FROM components_links l "
-        "JOIN components s ON s.id = l.id_component_src "
-        "JOIN components d ON d.id = l.id_component_dst "
-        "WHERE " +
-            condition + " AND EXISTS (SELECT 1 FROM components_links_var v WHERE v.id_link = l.id" +
-            carried + ") ORDER BY l.id",
-        params, [&](const DB::Row& r) {
-            links.emplace_back(r.integer(0), r.integer(1), r.integer(2), r.text(3), r.text(4),
-                               r.integer(5), r.integer(6), QStringList(), QStringList(), false,
-                               false, r.integer(7), r.opt_int(8), r.opt_int(9), r.opt_int(10));
-        });
-    return links;
+    auto at = [first](int column) { return first + column; };
+    return Component_Link_Stride(r.integer(at(0)), r.integer(at(1)), r.integer(at(2)),
+                                 r.text(at(3)), r.text(at(4)), r.integer(at(5)), r.integer(at(6)),
+                                 QStringList(), QStringList(), false, false, r.integer(at(7)),
+                                 r.opt_int(at(8)), r.opt_int(at(9)), r.opt_int(at(10)));
 }
 
-// The names carried on one link, in the order they were put on it.
-QStringList carried_names(DB::Scope& scope, const std::string& join, int id_link)
+// A link with the names it carries made a flow of its group.
+void name_flow(Component_Link_Stride& flow, const QStringList& names, bool actions, bool is_hlc)
 {
-    QStringList names;
-    scope.select("SELECT x.name FROM components_links_var v " + join +
-                     " WHERE v.id_link = ? ORDER BY v.id",
-                 {id_link}, [&](const DB::Row& r) { names << r.text(0); });
-    return names;
+    flow.list_act = actions ? names : QStringList();
+    flow.list_var = actions ? QStringList() : names;
+    flow.is_ext = flow.type_src == Constant::DB_ID_EXT_INFORMATION ||
+                  flow.type_dst == Constant::DB_ID_EXT_INFORMATION;
+    flow.is_hlc = is_hlc;
 }
+
+const char* const VARIABLE_NAMES = "JOIN variables x ON x.id = n.id_var";
+const char* const ACTION_NAMES = "JOIN actions_component x ON x.id = n.id_act";
 
 std::vector<Component_Link_Stride> construct_flows(DB::Scope& scope,
-                                                   const std::vector<Component_Link_Stride>& links,
+                                                   std::vector<Component_Link_Stride> links,
                                                    bool is_hlc, bool actions)
 {
+    // The names carried on each link, in the order they were put on it.
+    std::vector<QStringList> names(links.size());
+    std::vector<size_t> positions(links.size());
+    for (size_t i = 0; i < links.size(); ++i)
+        positions[i] = i;
+    DB::Owners<size_t> owners(positions, [&](size_t i) { return links[i].id; });
+    if (!owners.empty())
+        scope.select(std::string("SELECT n.id_link, x.name FROM components_links_var n ") +
+                         (actions ? ACTION_NAMES : VARIABLE_NAMES) + " WHERE n.id_link IN " +
+                         DB::ID_LIST + " ORDER BY n.id_link, n.id",
+                     {owners.id_list()}, [&](const DB::Row& r) {
+                         owners.each(r.integer(0), [&](size_t i) { names[i] << r.text(1); });
+                     });
     std::vector<Component_Link_Stride> flows;
-    for (Component_Link_Stride flow : links) {
-        const QStringList names =
-            carried_names(scope,
-                          actions ? "JOIN actions_component x ON x.id = v.id_act"
-                                  : "JOIN variables x ON x.id = v.id_var",
-                          flow.id);
+    for (size_t i = 0; i < links.size(); ++i) {
         // A group-3 link that carries only control actions is a flow of group 4.
-        if (names.isEmpty())
+        if (names[i].isEmpty())
             continue;
-        flow.list_act = actions ? names : QStringList();
-        flow.list_var = actions ? QStringList() : names;
-        flow.is_ext = flow.type_src == Constant::DB_ID_EXT_INFORMATION ||
-                      flow.type_dst == Constant::DB_ID_EXT_INFORMATION;
-        flow.is_hlc = is_hlc;
-        flows.push_back(flow);
+        name_flow(links[i], names[i], actions, is_hlc);
+        flows.push_back(links[i]);
     }
     return flows;
+}
+
+// The five groups of a controller's flows, in this order. The condition narrows
+// the link (?1 the controller, ?2 the controller kind, ?3 the external-system
+// kind); `carried` narrows the carried rows that make it a candidate; a
+// candidate that carries no name of its group's kind is no flow.
+struct Flow_Group {
+    const char* condition;
+    const char* carried;
+    bool actions;
+    bool is_hlc;
+};
+
+const Flow_Group FLOW_GROUPS[] = {
+    {"l.id_component_dst = ?1 AND s.id_thing <> ?2", " AND v.id_var > 0", false, false},
+    {"l.id_component_dst = ?1 AND s.id_thing = ?2", " AND v.id_var > 0", false, true},
+    {"l.id_component_src = ?1 AND d.id_thing = ?3", "", false, false},
+    {"l.id_component_src = ?1 AND d.id_thing <> ?2", " AND v.id_act > 0", true, false},
+    {"l.id_component_src = ?1 AND d.id_thing = ?2", " AND v.id_act > 0", true, true},
+};
+
+// All five groups in one statement: one row per flow and carried name, by
+// group, link and carried row.
+const std::string& flows_statement()
+{
+    static const std::string sql = [] {
+        std::string text;
+        for (size_t g = 0; g < std::size(FLOW_GROUPS); ++g) {
+            const Flow_Group& group = FLOW_GROUPS[g];
+            if (g)
+                text += " UNION ALL ";
+            text += "SELECT " + std::to_string(g) + ", " + FLOW_COLUMNS +
+                    ", x.name, n.id FROM components_links l "
+                    "JOIN components s ON s.id = l.id_component_src "
+                    "JOIN components d ON d.id = l.id_component_dst "
+                    "JOIN components_links_var n ON n.id_link = l.id " +
+                    (group.actions ? ACTION_NAMES : VARIABLE_NAMES) + " WHERE " + group.condition +
+                    " AND EXISTS (SELECT 1 FROM components_links_var v WHERE v.id_link = l.id" +
+                    group.carried + ")";
+        }
+        return text + " ORDER BY 1, 2, " + std::to_string(FLOW_COLUMN_COUNT + 3);
+    }();
+    return sql;
 }
 
 void append(std::vector<Component_Link_Stride>& to, const std::vector<Component_Link_Stride>& from)
@@ -347,35 +392,31 @@ std::vector<Component_Link_Stride> construct_stride_act_object(
 std::vector<Component_Link_Stride> select_links_stride(int id_controller)
 {
     DB::Scope scope;
-    const int controller = Constant::DB_ID_CONTROLLER;
-    const std::string carries_var = " AND v.id_var > 0";
-    const std::string carries_act = " AND v.id_act > 0";
     std::vector<Component_Link_Stride> flows;
-    append(flows, construct_stride_feed_object(
-                      scope,
-                      stride_group(scope, "l.id_component_dst = ? AND s.id_thing <> ?", carries_var,
-                                   {id_controller, controller}),
-                      false));
-    append(flows, construct_stride_feed_object(
-                      scope,
-                      stride_group(scope, "l.id_component_dst = ? AND s.id_thing = ?", carries_var,
-                                   {id_controller, controller}),
-                      true));
-    append(flows, construct_stride_feed_object(
-                      scope,
-                      stride_group(scope, "l.id_component_src = ? AND d.id_thing = ?", "",
-                                   {id_controller, Constant::DB_ID_EXT_INFORMATION}),
-                      false));
-    append(flows, construct_stride_act_object(
-                      scope,
-                      stride_group(scope, "l.id_component_src = ? AND d.id_thing <> ?", carries_act,
-                                   {id_controller, controller}),
-                      false));
-    append(flows, construct_stride_act_object(
-                      scope,
-                      stride_group(scope, "l.id_component_src = ? AND d.id_thing = ?", carries_act,
-                                   {id_controller, controller}),
-                      true));
+    int last_group = -1;
+    int last_link = 0;
+    QStringList names;
+    auto close_flow = [&] {
+        if (last_group < 0)
+            return;
+        const Flow_Group& group = FLOW_GROUPS[last_group];
+        name_flow(flows.back(), names, group.actions, group.is_hlc);
+        names.clear();
+    };
+    scope.select(flows_statement(),
+                 {id_controller, Constant::DB_ID_CONTROLLER, Constant::DB_ID_EXT_INFORMATION},
+                 [&](const DB::Row& r) {
+                     const int group = r.integer(0);
+                     const int link = r.integer(1);
+                     if (group != last_group || link != last_link) {
+                         close_flow();
+                         flows.push_back(flow_from_row(r, 1));
+                         last_group = group;
+                         last_link = link;
+                     }
+                     names << r.text(FLOW_COLUMN_COUNT + 1);
+                 });
+    close_flow();
     return flows;
 }
 

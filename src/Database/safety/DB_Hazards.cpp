@@ -87,15 +87,19 @@ std::vector<Hazard> select_all_hazards_by_project(int id_project)
                                           r.text(4), r.opt_text(5));
                  });
     // Links to deleted losses stay in the table; the join hides them.
-    for (Hazard& hazard : hazards) {
-        scope.select("SELECT hl.id, hl.id_project, hl.id_hazard, hl.id_loss, l.id_loss "
-                     "FROM hazards_losses hl INNER JOIN losses l ON l.id = hl.id_loss "
-                     "WHERE hl.id_project = ? AND hl.id_hazard = ? ORDER BY l.id_loss, hl.id",
-                     {id_project, hazard.id}, [&](const DB::Row& r) {
+    DB::Owners<Hazard> owners(hazards, [](const Hazard& h) { return h.id; });
+    if (owners.empty())
+        return hazards;
+    scope.select(std::string("SELECT hl.id, hl.id_project, hl.id_hazard, hl.id_loss, l.id_loss "
+                             "FROM hazards_losses hl INNER JOIN losses l ON l.id = hl.id_loss "
+                             "WHERE hl.id_project = ? AND hl.id_hazard IN ") +
+                     DB::ID_LIST + " ORDER BY hl.id_hazard, l.id_loss, hl.id",
+                 {id_project, owners.id_list()}, [&](const DB::Row& r) {
+                     owners.each(r.integer(2), [&](Hazard& hazard) {
                          hazard.list_of_loss.emplace_back(r.integer(0), r.integer(1), r.integer(2),
                                                           r.integer(3), r.integer(4));
                      });
-    }
+                 });
     return hazards;
 }
 

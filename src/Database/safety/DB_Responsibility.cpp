@@ -114,17 +114,21 @@ std::vector<Responsibility> select_all_responsibilities_by_controller(int id_con
                      responsibilities.emplace_back(r.integer(0), r.text(1), r.integer(2),
                                                    r.integer(3), r.integer(4));
                  });
-    for (Responsibility& responsibility : responsibilities) {
-        scope.select(
-            "SELECT rs.id, rs.id_responsibility, rs.id_constraint, sc.id_safety_constraint "
-            "FROM responsibility_ssc rs INNER JOIN safety_constraints sc ON sc.id = "
-            "rs.id_constraint "
-            "WHERE rs.id_responsibility = ? ORDER BY rs.id",
-            {responsibility.id}, [&](const DB::Row& r) {
-                responsibility.list_of_ssc.emplace_back(r.integer(0), r.integer(1), r.integer(2),
-                                                        r.integer(3));
-            });
-    }
+    DB::Owners<Responsibility> owners(responsibilities,
+                                      [](const Responsibility& r) { return r.id; });
+    if (owners.empty())
+        return responsibilities;
+    scope.select(std::string("SELECT rs.id, rs.id_responsibility, rs.id_constraint, "
+                             "sc.id_safety_constraint FROM responsibility_ssc rs "
+                             "INNER JOIN safety_constraints sc ON sc.id = rs.id_constraint "
+                             "WHERE rs.id_responsibility IN ") +
+                     DB::ID_LIST + " ORDER BY rs.id_responsibility, rs.id",
+                 {owners.id_list()}, [&](const DB::Row& r) {
+                     owners.each(r.integer(1), [&](Responsibility& responsibility) {
+                         responsibility.list_of_ssc.emplace_back(r.integer(0), r.integer(1),
+                                                                 r.integer(2), r.integer(3));
+                     });
+                 });
     return responsibilities;
 }
 

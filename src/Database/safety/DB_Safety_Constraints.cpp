@@ -97,16 +97,22 @@ std::vector<Safety_Constraint> select_all_safety_constraints_by_project(int id_p
                                      r.opt_text(5));
         });
     // Links to deleted hazards stay in the table; the join hides them.
-    for (Safety_Constraint& constraint : constraints) {
-        scope.select(
+    DB::Owners<Safety_Constraint> owners(constraints,
+                                         [](const Safety_Constraint& c) { return c.id; });
+    if (owners.empty())
+        return constraints;
+    scope.select(
+        std::string(
             "SELECT sh.id, sh.id_project, sh.id_constraint, sh.id_hazard, h.id_hazard "
             "FROM safety_constraints_hazards sh INNER JOIN hazards h ON h.id = sh.id_hazard "
-            "WHERE sh.id_project = ? AND sh.id_constraint = ? ORDER BY h.id_hazard, sh.id",
-            {id_project, constraint.id}, [&](const DB::Row& r) {
+            "WHERE sh.id_project = ? AND sh.id_constraint IN ") +
+            DB::ID_LIST + " ORDER BY sh.id_constraint, h.id_hazard, sh.id",
+        {id_project, owners.id_list()}, [&](const DB::Row& r) {
+            owners.each(r.integer(2), [&](Safety_Constraint& constraint) {
                 constraint.list_of_hazards.emplace_back(r.integer(0), r.integer(1), r.integer(2),
                                                         r.integer(3), r.integer(4));
             });
-    }
+        });
     return constraints;
 }
 

@@ -54,8 +54,12 @@ std::string create_table_saf_uca_context()
 void insert_saf_uca_time()
 {
     std::unique_ptr<SQLite::Database> connection = create_connection();
-    if (!connection)
-        return;
+    if (connection)
+        insert_saf_uca_time(*connection);
+}
+
+void insert_saf_uca_time(SQLite::Database& connection)
+{
     using namespace Constant;
     struct Row {
         int id;
@@ -71,7 +75,7 @@ void insert_saf_uca_time()
         {DB_ID_UT_STS, "stopped too soon"},
     };
     for (const Row& row : rows)
-        insert_to_db(*connection,
+        insert_to_db(connection,
                      "INSERT OR REPLACE INTO saf_uca_type (id, description) VALUES (?, ?)",
                      {row.id, row.description});
 }
@@ -92,13 +96,49 @@ Saf_UCA uca_from_row(const DB::Row& r)
                    r.text(6));
 }
 
-// The lists are read after the UCA rows, so no statement is left stepping.
-void attach_lists(std::vector<Saf_UCA>& ucas)
+// Variable and value are looked up each on its own: either can be gone.
+const char* const SELECT_CONTEXT =
+    "SELECT x.id, x.id_uca, x.id_variable, v.id, v.name, x.id_value, vv.id, vv.value "
+    "FROM saf_uca_context x "
+    "LEFT JOIN variables v ON v.id = x.id_variable "
+    "LEFT JOIN variables_values vv ON vv.id = x.id_value ";
+
+Saf_UCA_Context context_from_row(const DB::Row& r)
 {
-    for (Saf_UCA& uca : ucas) {
-        uca.context_list = select_all_saf_uca_context_by_uca(uca.id);
-        uca.hazard_list = select_all_saf_uca_hazard_by_uca(uca.id);
-    }
+    return Saf_UCA_Context(r.integer(0), r.integer(1), r.integer(2),
+                           r.is_null(3) ? QString(Constant::VAR_ERR) : r.text(4), r.integer(5),
+                           r.is_null(6) ? QString(Constant::VAL_ERR) : r.text(7));
+}
+
+const char* const SELECT_HAZARD = "SELECT x.id, x.id_uca, x.id_hazard, h.description, h.id_hazard "
+                                  "FROM saf_uca_hazard x JOIN hazards h ON h.id = x.id_hazard ";
+
+Saf_UCA_Hazard hazard_from_row(const DB::Row& r)
+{
+    return Saf_UCA_Hazard(r.integer(0), r.integer(1), r.integer(2), r.text(3), r.integer(4));
+}
+
+// The lists of every UCA in two statements, read after the UCA rows, so no
+// statement is left stepping.
+void attach_lists(DB::Scope& scope, std::vector<Saf_UCA>& ucas)
+{
+    DB::Owners<Saf_UCA> owners(ucas, [](const Saf_UCA& uca) { return uca.id; });
+    if (owners.empty())
+        return;
+    scope.select(std::string(SELECT_CONTEXT) + "WHERE x.id_uca IN " + DB::ID_LIST +
+                     " ORDER BY x.id_uca, x.id",
+                 {owners.id_list()}, [&](const DB::Row& r) {
+                     owners.each(r.integer(1), [&](Saf_UCA& uca) {
+                         uca.context_list.push_back(context_from_row(r));
+                     });
+                 });
+    scope.select(std::string(SELECT_HAZARD) + "WHERE x.id_uca IN " + DB::ID_LIST +
+                     " ORDER BY x.id_uca, x.id",
+                 {owners.id_list()}, [&](const DB::Row& r) {
+                     owners.each(r.integer(1), [&](Saf_UCA& uca) {
+                         uca.hazard_list.push_back(hazard_from_row(r));
+                     });
+                 });
 }
 
 std::vector<Saf_UCA> select_filtered(const char* owner_column, int owner_id, const QString& origin,
@@ -122,7 +162,7 @@ std::vector<Saf_UCA> select_filtered(const char* owner_column, int owner_id, con
         uca.description = r.opt_text(9);
         ucas.push_back(std::move(uca));
     });
-    attach_lists(ucas);
+    attach_lists(scope, ucas);
     return ucas;
 }
 
@@ -210,20 +250,10 @@ std::vector<Saf_UCA> select_all_saf_uca_by_controller_filtering(int id_controlle
 
 std::vector<Saf_UCA_Context> select_all_saf_uca_context_by_uca(int id_uca)
 {
-    // Variable and value are looked up each on its own: either can be gone.
     DB::Scope scope;
     std::vector<Saf_UCA_Context> context;
-    scope.select("SELECT x.id, x.id_uca, x.id_variable, v.id, v.name, x.id_value, vv.id, vv.value "
-                 "FROM saf_uca_context x "
-                 "LEFT JOIN variables v ON v.id = x.id_variable "
-                 "LEFT JOIN variables_values vv ON vv.id = x.id_value "
-                 "WHERE x.id_uca = ? ORDER BY x.id",
-                 {id_uca}, [&](const DB::Row& r) {
-                     context.emplace_back(r.integer(0), r.integer(1), r.integer(2),
-                                          r.is_null(3) ? QString(Constant::VAR_ERR) : r.text(4),
-                                          r.integer(5),
-                                          r.is_null(6) ? QString(Constant::VAL_ERR) : r.text(7));
-                 });
+    scope.select(std::string(SELECT_CONTEXT) + "WHERE x.id_uca = ? ORDER BY x.id", {id_uca},
+                 [&](const DB::Row& r) { context.push_back(context_from_row(r)); });
     return context;
 }
 
@@ -231,13 +261,8 @@ std::vector<Saf_UCA_Hazard> select_all_saf_uca_hazard_by_uca(int id_uca)
 {
     DB::Scope scope;
     std::vector<Saf_UCA_Hazard> hazards;
-    scope.select("SELECT x.id, x.id_uca, x.id_hazard, h.description, h.id_hazard "
-                 "FROM saf_uca_hazard x JOIN hazards h ON h.id = x.id_hazard "
-                 "WHERE x.id_uca = ? ORDER BY x.id",
-                 {id_uca}, [&](const DB::Row& r) {
-                     hazards.emplace_back(r.integer(0), r.integer(1), r.integer(2), r.text(3),
-                                          r.integer(4));
-                 });
+    scope.select(std::string(SELECT_HAZARD) + "WHERE x.id_uca = ? ORDER BY x.id", {id_uca},
+                 [&](const DB::Row& r) { hazards.push_back(hazard_from_row(r)); });
     return hazards;
 }
 
@@ -261,7 +286,7 @@ std::vector<Saf_UCA> select_all(int id_project)
                      uca.description = r.opt_text(9);
                      ucas.push_back(std::move(uca));
                  });
-    attach_lists(ucas);
+    attach_lists(scope, ucas);
     return ucas;
 }
 

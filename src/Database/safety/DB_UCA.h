@@ -23,6 +23,8 @@ std::string create_table_saf_uca_context();
 
 // Writes the UCA-type reference rows again, on a connection of its own.
 void insert_saf_uca_time();
+// The same on the given connection (the start-up's, inside its transaction).
+void insert_saf_uca_time(SQLite::Database& connection);
 
 using DB::create_connection;
 using DB::insert_to_db;

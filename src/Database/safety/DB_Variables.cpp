@@ -78,12 +78,22 @@ std::vector<Variables> read_variables(const std::string& sql, const DB::Params& 
     return variables;
 }
 
+// The variables with their values, read in one statement.
 template <class Entry>
-void append_with_values(std::vector<Entry>& entries, const std::vector<Variables>& variables)
+std::vector<Entry> with_values(DB::Scope& scope, const std::vector<Variables>& variables)
 {
+    std::vector<Entry> entries;
     for (const Variables& variable : variables)
-        entries.emplace_back(variable.name, variable,
-                             DB_Variables_Values::select_values_by_variable(variable.id));
+        entries.emplace_back(variable.name, variable, std::vector<Variable_Values>());
+    DB::Owners<Entry> owners(entries, [](const Entry& entry) { return entry.variable.id; });
+    if (owners.empty())
+        return entries;
+    DB_Variables_Values::select_values_by_variables(
+        scope, owners.id_list(), [&](const Variable_Values& value) {
+            owners.each(value.id_variable,
+                        [&](Entry& entry) { entry.values_list.push_back(value); });
+        });
+    return entries;
 }
 
 }  // namespace
@@ -100,9 +110,8 @@ std::vector<Var_Values_Aux> select_variables_with_value_by_component_project(int
                                                                              int id_project)
 {
     DB::Scope scope;
-    std::vector<Var_Values_Aux> entries;
-    append_with_values(entries, select_variables_by_component_project(id_component, id_project));
-    return entries;
+    return with_values<Var_Values_Aux>(
+        scope, select_variables_by_component_project(id_component, id_project));
 }
 
 std::vector<Var_Values_Aux> select_variables_with_value_by_controller_project_link(int id_component,
@@ -110,56 +119,53 @@ std::vector<Var_Values_Aux> select_variables_with_value_by_controller_project_li
                                                                                    int id_link)
 {
     DB::Scope scope;
-    std::vector<Var_Values_Aux> entries;
     // No DISTINCT: a variable carried twice on the link comes twice.
-    append_with_values(
-        entries,
+    return with_values<Var_Values_Aux>(
+        scope,
         read_variables(std::string("SELECT ") + variable_columns +
                            "FROM variables v "
                            "INNER JOIN components_links_var clv ON clv.id_var = v.id "
                            "WHERE v.id_component = ? AND v.id_project = ? AND clv.id_link = ? "
                            "ORDER BY clv.id",
                        {id_component, id_project, id_link}));
-    return entries;
 }
 
 std::vector<Var_Values_Comp> select_variables_with_value_by_project_controller_FOR_UCA(
     int id_project, int id_controller)
 {
     DB::Scope scope;
-    std::vector<Var_Values_Comp> entries;
     // The controller's own variables, in any project.
-    append_with_values(entries,
-                       read_variables(std::string("SELECT ") + variable_columns +
-                                          "FROM variables v WHERE v.id_component = ? ORDER BY v.id",
-                                      {id_controller}));
+    std::vector<Variables> variables =
+        read_variables(std::string("SELECT ") + variable_columns +
+                           "FROM variables v WHERE v.id_component = ? ORDER BY v.id",
+                       {id_controller});
     // Variables of external systems that hang on the controller.
-    append_with_values(
-        entries,
+    const std::vector<Variables> of_externals =
         read_variables(std::string("SELECT ") + variable_columns +
                            "FROM variables v INNER JOIN components c ON c.id = v.id_component "
                            "WHERE c.id_thing = ? AND c.comp_father = ? ORDER BY v.id",
-                       {Constant::DB_ID_EXT_INFORMATION, id_controller}));
+                       {Constant::DB_ID_EXT_INFORMATION, id_controller});
     // Variables of the project's controlled processes themselves, not of their children.
-    append_with_values(
-        entries,
+    const std::vector<Variables> of_processes =
         read_variables(std::string("SELECT ") + variable_columns +
                            "FROM variables v INNER JOIN components c ON c.id = v.id_component "
                            "WHERE c.id_thing = ? AND c.id_project = ? ORDER BY v.id",
-                       {Constant::DB_ID_CP, id_project}));
-    return entries;
+                       {Constant::DB_ID_CP, id_project});
+    variables.insert(variables.end(), of_externals.begin(), of_externals.end());
+    variables.insert(variables.end(), of_processes.begin(), of_processes.end());
+    return with_values<Var_Values_Comp>(scope, variables);
 }
 
 QStringList select_name_variables_by_controller(int id_component)
 {
     DB::Scope scope;
-    QStringList texts;
+    std::vector<Link_Names::Item> items;
     for (const Variables& variable :
          read_variables(std::string("SELECT ") + variable_columns +
                             "FROM variables v WHERE v.id_component = ? ORDER BY v.id",
                         {id_component}))
-        texts << Link_Names::with_links(scope, "id_var", variable.id, variable.name);
-    return texts;
+        items.push_back({variable.id, variable.name});
+    return Link_Names::with_links(scope, "id_var", std::move(items));
 }
 
 QString select_variables_warning(int id_project)

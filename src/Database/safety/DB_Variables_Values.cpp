@@ -41,18 +41,34 @@ void delete_by_variable(int id_variable)
     scope.commit();
 }
 
+namespace {
+
+const char* const SELECT_VALUES =
+    "SELECT id, id_variable, value, begin_date, edited_date FROM variables_values ";
+
+Variable_Values value_from_row(const DB::Row& r)
+{
+    return Variable_Values(r.integer(0), r.integer(1), r.text(2), r.text(3), r.opt_text(4));
+}
+
+}  // namespace
+
 std::vector<Variable_Values> select_values_by_variable(int id_variable)
 {
     DB::Scope scope;
     std::vector<Variable_Values> values;
     // The step-3 editor maps its choice back to a value by this position.
-    scope.select("SELECT id, id_variable, value, begin_date, edited_date FROM variables_values "
-                 "WHERE id_variable = ? ORDER BY id",
-                 {id_variable}, [&](const DB::Row& r) {
-                     values.emplace_back(r.integer(0), r.integer(1), r.text(2), r.text(3),
-                                         r.opt_text(4));
-                 });
+    scope.select(std::string(SELECT_VALUES) + "WHERE id_variable = ? ORDER BY id", {id_variable},
+                 [&](const DB::Row& r) { values.push_back(value_from_row(r)); });
     return values;
+}
+
+void select_values_by_variables(DB::Scope& scope, const DB::Param& ids,
+                                const std::function<void(Variable_Values)>& each)
+{
+    scope.select(std::string(SELECT_VALUES) + "WHERE id_variable IN " + DB::ID_LIST +
+                     " ORDER BY id_variable, id",
+                 {ids}, [&](const DB::Row& r) { each(value_from_row(r)); });
 }
 
 }  // namespace DB_Variables_Values

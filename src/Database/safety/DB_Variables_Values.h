@@ -3,6 +3,7 @@
 #include "Database/DB.h"
 #include "Objects/Variable_Values.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,9 @@ void delete_(const Variable_Values& value);
 void delete_by_variable(int id_variable);
 // Values of the variable in creation order.
 std::vector<Variable_Values> select_values_by_variable(int id_variable);
+// Values of many variables (ids: DB::id_list) in one statement on the open
+// scope, by variable, each variable's in creation order.
+void select_values_by_variables(DB::Scope& scope, const DB::Param& ids,
+                                const std::function<void(Variable_Values)>& each);
 
 }  // namespace DB_Variables_Values

@@ -1,8 +1,14 @@
-// Handlers and loaders of the "Unsafe Control Actions" and "Loss Scenarios" pages.
-// The shell wires and dispatches to them already; each handler's body is
-// written with its page, and until then does nothing. The two step resets
-// are complete: they only empty the caches of the run-time state.
+// Handlers and loaders of "Unsafe Control Actions".
+// The shell wires and dispatches to them already; each body is written with
+// the page, and until then does nothing. The step reset is complete: it only
+// empties the caches of the run-time state.
+#include "pages/unsafe_control_actions.h"
+
 #include "app.h"
+
+UcaPage::UcaPage(Ui_MainWindow&)
+{
+}
 
 // The caches of a step are emptied on every entry to its page, before the
 // page refills them, so nothing of an earlier visit or project shows through.
@@ -22,16 +28,6 @@ void clear_var_step_three()
     listwidget_third_hazard = nullptr;
 }
 
-void clear_var_step_four()
-{
-    list_four_controller.clear();
-    list_four_control_action.clear();
-    list_four_uca.clear();
-    list_four_loss_causal.clear();
-    list_four_requirements.clear();
-}
-
-// "Unsafe Control Actions"
 void MainWindow::selection_change_controller_third(int)
 {
 }
@@ -81,43 +77,5 @@ void MainWindow::on_button_third_update_description_uca_cell()
 {
 }
 void MainWindow::on_button_third_update_description_uca_safe()
-{
-}
-
-// "Loss Scenarios"
-void MainWindow::load_combobox_fourth_controller()
-{
-}
-void MainWindow::load_combobox_fourth_control_action()
-{
-}
-void MainWindow::load_fourth_loss_img()
-{
-}
-void MainWindow::load_uca_fourth()
-{
-}
-void MainWindow::load_loss_scenarios_requirements()
-{
-}
-void MainWindow::selection_change_controller_fourth(int)
-{
-}
-void MainWindow::selection_change_control_action_fourth(int)
-{
-}
-void MainWindow::selection_change_uca_fourth(int)
-{
-}
-void MainWindow::selection_change_causal_factor_fourth()
-{
-}
-void MainWindow::selection_change_requirement_fourth()
-{
-}
-void MainWindow::on_button_fourth_add_causal_factor_clicked()
-{
-}
-void MainWindow::on_button_fourth_create_causal_factor_clicked()
 {
 }

@@ -1,21 +1,14 @@
-// Handlers and loaders of the "Business", performance and conflict pages.
-// The shell wires and dispatches to them already; each body is written
-// with its page, and until then does nothing.
+// Handlers and loaders of the three performance pages.
+// The shell wires and dispatches to them already; each body is written with
+// the page, and until then does nothing.
+#include "pages/performance.h"
+
 #include "app.h"
 
-// "Business", performance and conflict pages
-void MainWindow::load_controller_business()
+PerformancePages::PerformancePages(Ui_MainWindow&)
 {
 }
-void MainWindow::load_business_requirements()
-{
-}
-void MainWindow::on_button_bus_add_clicked()
-{
-}
-void MainWindow::on_listwidget_bus_requirements_clicked()
-{
-}
+
 void MainWindow::load_controller_saf_pef_controller()
 {
 }
@@ -92,47 +85,5 @@ void MainWindow::change_bus_pef_requirement()
 {
 }
 void MainWindow::load_req_bus_pef_resource()
-{
-}
-void MainWindow::load_controller_conflict_pef()
-{
-}
-void MainWindow::load_resource_conflict_pef()
-{
-}
-void MainWindow::load_conflict_requirement()
-{
-}
-void MainWindow::load_conflict_requirement_controller()
-{
-}
-void MainWindow::checkbox_state_changed()
-{
-}
-void MainWindow::on_button_change_saf_req()
-{
-}
-void MainWindow::on_button_change_sec_req()
-{
-}
-void MainWindow::on_button_change_bus_req()
-{
-}
-void MainWindow::on_button_change_saf_res()
-{
-}
-void MainWindow::on_button_change_sec_res()
-{
-}
-void MainWindow::on_button_change_bus_res()
-{
-}
-void MainWindow::on_button_conflict_res_create()
-{
-}
-void MainWindow::on_button_conflict_res_change()
-{
-}
-void MainWindow::on_button_conflict_res_print_report()
 {
 }
