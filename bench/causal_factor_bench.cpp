@@ -102,8 +102,7 @@ Tally plain_pass(SQLite::Database& connection, int id_project, const std::vector
             for (const char* b = read.binds; *b; ++b)
                 params.emplace_back(*b == 'c' ? id : id_project);
             const Tally t = run_plain(connection, read.sql, params);
-            all.rows += t.rows;
-            all.key += t.key;
+            all.ids.insert(all.ids.end(), t.ids.begin(), t.ids.end());
         }
     }
     return all;
@@ -147,7 +146,7 @@ int main(int argc, char** argv)
         Stdout::set_sink({});
         if (!created)
             throw std::runtime_error("the schema start-up failed");
-        const Generated_Project project = Project_Generator::generate();
+        const Generated_Project project = Project_Generator::generate(1);
 
         std::vector<Component> controllers;
         for (int id : project.controllers)
@@ -176,10 +175,10 @@ int main(int argc, char** argv)
                  .arg(usage.statements));
         line(QString("  plain queries: %1 ms, %2 structure rows, %3 statements on one connection")
                  .arg(plain_ms, 0, 'f', 2)
-                 .arg(rows.rows)
+                 .arg(rows.rows())
                  .arg(static_cast<long long>(controllers.size() * std::size(PLAIN_READS))));
         line(QString("  ratio generator / plain: %1x").arg(generator_ms / plain_ms, 0, 'f', 1));
-        if (factors == 0 || rows.rows == 0) {
+        if (factors == 0 || rows.rows() == 0) {
             line("!!! MISMATCH: nothing was generated or read, nothing was compared");
             return 1;
         }
