@@ -344,6 +344,10 @@ public:
     void on_listwidget_stride_threats_clicked();
     void add_stride_requirement();
     void on_listwidget_stride_requirements_clicked();
+    void load_stride_uca(int id_controller);
+    void load_stride_links();
+    void on_security_elements_clicked();
+    void load_stride_requirements();
 
     // ---- "Business" (pages/business.cpp) --------------------------------
     void load_controller_business();

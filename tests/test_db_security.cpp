@@ -189,6 +189,19 @@ TEST(DbSecurity, UpdateStoresTheEditedColumnsOnly)
     EXPECT_TRUE(read.at(0).list_of_controls.empty());
 }
 
+TEST(DbSecurity, UpdateWithoutControlKeepsTheStoredText)
+{
+    DatabaseWorkdir dir;
+    const Flows f;
+    const int id = recommend(f, f.ab, f.a, Constant::DB_ID_SPOOFING, 1, "Encrypt;Sign");
+    DB_Sec_Stride_Requirement::update(id, "T2", "D2", "J2", "M2", Constant::DB_ID_MEDIUM,
+                                      std::nullopt, "fast");
+    EXPECT_EQ(RawDb::rows(QString("SELECT title, id_priority, control, performance_req "
+                                  "FROM sec_stride_requirement WHERE id = %1")
+                              .arg(id)),
+              QStringList{"T2|2|Encrypt;Sign|fast"});
+}
+
 TEST(DbSecurity, DeleteTakesImportAndResourceRowsOfTheRecommendation)
 {
     DatabaseWorkdir dir;

@@ -87,6 +87,7 @@ struct Component_Link_Stride {
     bool is_ext;
     bool is_hlc;
     int is_bound_trust;
+    // DFD categories; no value while an end has none, never 0.
     std::optional<int> id_dfd_src;
     std::optional<int> id_dfd_dst;
     std::optional<int> id_dfd_link;
@@ -95,8 +96,9 @@ struct Component_Link_Stride {
                           QString name_src = QString(""), QString name_dst = QString(""),
                           int type_src = 0, int type_dst = 0, QStringList list_act = {},
                           QStringList list_var = {}, bool is_ext = false, bool is_hlc = false,
-                          int is_bound_trust = 0, std::optional<int> id_dfd_src = 0,
-                          std::optional<int> id_dfd_dst = 0, std::optional<int> id_dfd_link = 0)
+                          int is_bound_trust = 0, std::optional<int> id_dfd_src = std::nullopt,
+                          std::optional<int> id_dfd_dst = std::nullopt,
+                          std::optional<int> id_dfd_link = std::nullopt)
         : id(id), id_component_src(id_component_src), id_component_dst(id_component_dst),
           name_src(std::move(name_src)), name_dst(std::move(name_dst)), type_src(type_src),
           type_dst(type_dst), list_act(std::move(list_act)), list_var(std::move(list_var)),

@@ -52,13 +52,14 @@ std::optional<int> insert_to_db(const QString& title, const QString& description
 }
 
 int update(int id, const QString& title, const QString& description, const QString& justification,
-           const QString& mechanism, int id_priority, const QString& control,
+           const QString& mechanism, int id_priority, const std::optional<QString>& control,
            const QString& performance_req)
 {
     DB::Scope scope;
     scope.exec(
         "UPDATE sec_stride_requirement SET title = ?, description = ?, justification = ?, "
-        "mechanism = ?, id_priority = ?, control = ?, performance_req = ? WHERE id = ?",
+        "mechanism = ?, id_priority = ?, control = coalesce(?, control), "
+        "performance_req = ? WHERE id = ?",
         {title, description, justification, mechanism, id_priority, control, performance_req, id});
     scope.commit();
     return 0;

@@ -26,9 +26,10 @@ std::optional<int> insert_to_db(const QString& title, const QString& description
                                 int id_priority, int id_component, int id_link, int id_dfd,
                                 int id_stride, int id_project, const QString& control);
 
-// Returns 0.
+// Returns 0. A control text of no value leaves the stored one as it is (an
+// older database may hold countermeasure names there).
 int update(int id, const QString& title, const QString& description, const QString& justification,
-           const QString& mechanism, int id_priority, const QString& control,
+           const QString& mechanism, int id_priority, const std::optional<QString>& control,
            const QString& performance_req);
 
 // Deletes the recommendation with its import and per-resource rows.
