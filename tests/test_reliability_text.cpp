@@ -2,8 +2,9 @@
 // stored equals what was pasted, and the window shows it as pasted.
 //
 // A new kind of editor (a page's dialog, an editor with partner lists) is one
-// more row of kEditors: how to paste and save a text, the query that reads
-// it back, and what the window shows for it.
+// more row of kEditors: what it needs first, how to paste and save a text,
+// the query that reads it back, and what the window shows for it.
+#include "Constant.h"
 #include "app.h"
 #include "support/AppWindow.h"
 #include "support/Fixture.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -63,6 +65,8 @@ void click_row(QListWidget* list, int row)
 
 struct Editor {
     const char* name;
+    // What the editor needs in the project before a text can be saved.
+    std::function<void(AppWindow&)> prepare;
     // Pastes the text into the editor's fields and saves it.
     std::function<void(AppWindow&, const QString&)> save;
     const char* stored;  // reads back every field the text went into, joined by '|'
@@ -73,7 +77,7 @@ struct Editor {
 };
 
 const Editor kEditors[] = {
-    {"goal_list_editor",
+    {"goal_list_editor", [](AppWindow&) {},
      [](AppWindow& app, const QString& text) {
          paste(app.ui().lineedit_saf_goal, text);
          QTest::mouseClick(app.ui().button_saf_new_goal, Qt::LeftButton);
@@ -89,6 +93,10 @@ const Editor kEditors[] = {
          return QStringList{"G-1: " + text, text};
      }},
     {"hazard_editor_with_losses",
+     [](AppWindow& app) {
+         Fixture::loss(AppWindow::project_id("Pump"), 1, "flooding");
+         app.w().load_losses();
+     },
      [](AppWindow& app, const QString& text) {
          app.ui().list_hazards_losses->item(0)->setSelected(true);
          paste(app.ui().lineedit_saf_hazard, text);
@@ -104,7 +112,7 @@ const Editor kEditors[] = {
      [](const QString& text) {
          return QStringList{"H-1: " + text + " [L-1] ", text};
      }},
-    {"project_dialog",
+    {"project_dialog", [](AppWindow&) {},
      [](AppWindow& app, const QString& text) {
          app.modal.fill({{"name", text}, {"description", text}});
          app.modal.answer("OK");  // "Success"
@@ -119,6 +127,40 @@ const Editor kEditors[] = {
          return shown;
      },
      [](const QString& text) { return QStringList{text}; }, 2},
+    // A line edit and a text edit in one dialog: title and mechanism.
+    {"stride_recommendation_dialog",
+     [](AppWindow& app) {
+         const int p = AppWindow::project_id("Pump");
+         const int pump = Fixture::controller(p, "Pump controller");
+         const int valve = Fixture::component(p, Constant::DB_ID_ACTUATOR, "Valve");
+         Fixture::insert("UPDATE components SET id_stride_dfd = ? WHERE id IN (?, ?)",
+                         {Constant::DB_ID_PROCESS, pump, valve});
+         Fixture::carry_act(Fixture::link(pump, valve), Fixture::action(pump, "Open", p));
+         Ui_MainWindow& ui = app.ui();
+         ui.tabWidget_security->setCurrentIndex(1);
+         ui.tabWidget_main->setCurrentIndex(1);
+         ui.combobox_stride_link->setCurrentIndex(0);
+         QTest::mouseClick(ui.radiobutton_stride_src, Qt::LeftButton);
+         click_row(ui.listwidget_stride_threats, 0);
+     },
+     [](AppWindow& app, const QString& text) {
+         app.modal.fill({{"title", text}, {"mechanism", text}});
+         QTest::mouseClick(app.ui().button_stride_add, Qt::LeftButton);
+     },
+     "SELECT title, mechanism FROM sec_stride_requirement",
+     [](AppWindow& app) {
+         QListWidget* list = app.ui().listwidget_stride_requirements;
+         const QString row = list->count() ? list->item(0)->text() : QString();
+         const int title = row.indexOf("\nTitle: ") + 8;
+         const int description = row.indexOf("\nDescription: ");
+         const int mechanism = row.lastIndexOf("\nMechanism: ") + 12;
+         return QStringList{row.mid(title, description - title),
+                            row.mid(mechanism, row.size() - 1 - mechanism)};
+     },
+     [](const QString& text) {
+         return QStringList{text, text};
+     },
+     2},
 };
 
 void PrintTo(const Editor& e, std::ostream* os)
@@ -137,8 +179,7 @@ TEST_P(HostileText, IsStoredAndShownAsPasted)
 {
     const auto& [editor, hostile] = GetParam();
     AppWindow app({"Pump"});
-    Fixture::loss(AppWindow::project_id("Pump"), 1, "flooding");
-    app.w().load_losses();
+    editor.prepare(app);
     app.out.clear();
 
     editor.save(app, hostile.text);
