@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QListWidget>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+struct AppWindow;
+
+// Driving the real widgets as the analyst would: mouse clicks, keys.
+namespace Widgets {
+
+void press(QPushButton* button);
+// Types the text into the emptied field, key by key (ASCII only).
+void type(QLineEdit* field, const QString& text);
+// A mouse click on the row; in a multi-selection list it toggles the row.
+void click_row(QListWidget* list, int row);
+QStringList texts(const QListWidget* list);
+std::vector<int> selected(const QListWidget* list);
+
+// What the controller editor of "Control Structure" does when it loads: the
+// project's controllers into listwidget_controllers and
+// combobox_second_controller (one cache), whose refill loads group 12°.
+void load_second_controllers(AppWindow& app);
+
+}  // namespace Widgets
