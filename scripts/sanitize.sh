@@ -12,7 +12,7 @@ flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-po
 warnings="-Wno-maybe-uninitialized"
 echo "sanitize: configuring and compiling into $build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVEXMORA_WERROR=ON \
-  -DCMAKE_CXX_FLAGS="-O1 $flags $warnings" -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
+  -DCMAKE_CXX_FLAGS="-O0 $flags $warnings" -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
   -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
 cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 cd "$build"
@@ -24,7 +24,7 @@ export LSAN_OPTIONS="suppressions=$root/scripts/sanitize.supp:print_suppressions
 # has to be reported.
 echo "sanitize: checking that a leak of our own code is reported"
 # shellcheck disable=SC2046
-c++ -O1 -g1 $flags -fPIC "$root/scripts/sanitize_canary.cpp" -o "$build/sanitize_canary" \
+c++ -O0 -g1 $flags -fPIC "$root/scripts/sanitize_canary.cpp" -o "$build/sanitize_canary" \
   $(pkg-config --cflags --libs Qt5Widgets)
 if QT_QPA_PLATFORM=offscreen "$build/sanitize_canary" >"$build/sanitize_canary.log" 2>&1 ||
   ! grep -q "leak_one_object" "$build/sanitize_canary.log"; then
