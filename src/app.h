@@ -277,6 +277,13 @@ public:
     void load_controller_actions_connections();
     // Refills the variable-link list: the links into the chosen controller and to externals.
     void load_controller_variable_connections();
+    // Within 12°: the chosen controller's control actions, variables and the
+    // chosen variable's values, and the new states of the action and variable editors.
+    void load_controller_control_actions();
+    void load_component_controller_variables();
+    void load_component_controller_variables_values();
+    void disable_edit_control_action();
+    void disable_edit_controller_variable();
 
     // ---- "Graphical Control Structure" (pages/pictures.cpp) --------------
     void on_button_select_file_one_clicked();

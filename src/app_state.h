@@ -18,6 +18,7 @@
 #include "Objects/Variables.h"
 #include "Objects/security/Stride_Priority.h"
 #include "Objects/security/Stride_Requirement.h"
+#include "Tools/General_tools.h"
 
 #include <QListWidget>
 #include <QPointer>
@@ -298,3 +299,7 @@ inline auto& qss_black = run_time_state.qss_black;
 inline auto& qss_red = run_time_state.qss_red;
 inline auto& need_update_stride_link = run_time_state.need_update_stride_link;
 inline auto& need_update_stride_dfd = run_time_state.need_update_stride_dfd;
+
+// The ontology handle the connection panels hand to the table of allowed
+// link targets; it holds nothing.
+inline const General_tools::Ontology onto{};

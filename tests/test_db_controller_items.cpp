@@ -103,25 +103,26 @@ int count(const QString& sql)
 // ---------------------------------------------------------------------------
 // Responsibilities
 
-TEST_F(ControllerItemsTest, ResponsibilityDeleteRenumbersItsControllerOnly)
+TEST_F(ControllerItemsTest, ResponsibilityDeleteRenumbersTheWholeProject)
 {
     const int sc = constraint(p, 1);
+    const int q = project("Q");
+    const int c = component(q, Constant::DB_ID_CONTROLLER, "C");
     const int a1 = add_responsibility(p, a, 1, "a1", {sc});
-    add_responsibility(p, a, 2, "a2", {sc});
     add_responsibility(p, b, 1, "b1");
+    add_responsibility(p, a, 2, "a2", {sc});
     add_responsibility(p, b, 2, "b2");
+    add_responsibility(q, c, 7, "elsewhere");
 
-    DB_Responsibility::delete_responsibility(by_id(a1, p));
-    EXPECT_EQ(responsibilities_shown(a), QStringList({"R-1 a2: SSC-1"}));
-    EXPECT_EQ(responsibilities_shown(b), QStringList({"R-1 b1:", "R-2 b2:"}));
+    // The record names only its row: the stored project decides what closes up.
+    DB_Responsibility::delete_responsibility(by_id(a1, -1));
+    EXPECT_EQ(responsibilities_shown(a), QStringList({"R-2 a2: SSC-1"}));
+    EXPECT_EQ(responsibilities_shown(b), QStringList({"R-1 b1:", "R-3 b2:"}))
+        << "one run 1..n over the project in creation order, whatever the controller";
+    EXPECT_EQ(responsibilities_shown(c), QStringList({"R-7 elsewhere:"}));
     EXPECT_EQ(count(QString("SELECT count(*) FROM responsibility_ssc WHERE id_responsibility = %1")
                         .arg(a1)),
               0);
-
-    // The project-wide renumbering runs across controllers in creation order.
-    DB_Responsibility::update_responsibility_id(p);
-    EXPECT_EQ(responsibilities_shown(a), QStringList({"R-1 a2: SSC-1"}));
-    EXPECT_EQ(responsibilities_shown(b), QStringList({"R-2 b1:", "R-3 b2:"}));
 }
 
 TEST_F(ControllerItemsTest, ResponsibilityDeleteByControllerLeavesOthersNumbers)
@@ -169,7 +170,7 @@ TEST_F(ControllerItemsTest, ResponsibilityTiesShowTheConstraintsCurrentNumbers)
     EXPECT_EQ(count("SELECT count(*) FROM responsibility_ssc"), 0);
 }
 
-TEST_F(ControllerItemsTest, CheckReportsResponsibilitiesWithoutAnExistingConstraint)
+TEST_F(ControllerItemsTest, CheckReportsResponsibilitiesWithoutAnyTie)
 {
     const int kept = constraint(p, 1);
     const int gone = constraint(p, 2);
@@ -187,7 +188,7 @@ TEST_F(ControllerItemsTest, CheckReportsResponsibilitiesWithoutAnExistingConstra
     const Case cases[] = {
         {p, a, "no tie", {}, true},
         {p, a, "tied", {kept}, false},
-        {p, b, "tied to a deleted constraint only", {gone}, true},
+        {p, b, "tied to a deleted constraint only", {gone}, false},
         {p, b, "tied to a deleted and a kept one", {gone, kept}, false},
         {p, gone_controller, "controller deleted", {}, false},
         {q, c, "other project", {}, false},

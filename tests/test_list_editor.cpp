@@ -67,6 +67,13 @@ struct Controllers {
 
     Controllers()
     {
+        // The window's own controller editor answers these widgets too; this
+        // editor stands in for it here.
+        for (QPushButton* button : {ui.button_add_controller, ui.button_update_controller,
+                                    ui.button_delete_controller, ui.button_cancel_controller})
+            QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
+        QObject::disconnect(ui.listwidget_controllers, &QListWidget::currentRowChanged, nullptr,
+                            nullptr);
         const auto done = [this] {
             load();
             editor.reset();

@@ -564,15 +564,17 @@ const char* const kQuietLists[] = {"list_second_responsibility",
 const char* const kWheelLists[] = {"list_saf_goals", "list_saf_hazards", "listwidget_controllers",
                                    "listwidget_control_actions", "listwidget_third_uca_rule"};
 
-// Enables the widget and its parents, and brings its page to the front.
+// Brings the widget's page to the front, then enables the widget and its
+// parents: the page's loader may disable widgets of its own when it runs.
 void make_reachable(QWidget* widget)
 {
     for (QWidget* w = widget; w; w = w->parentWidget()) {
-        w->setEnabled(true);
         auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
         if (stack && qobject_cast<QTabWidget*>(stack->parentWidget()))
             qobject_cast<QTabWidget*>(stack->parentWidget())->setCurrentWidget(w);
     }
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        w->setEnabled(true);
     QApplication::processEvents();
 }
 

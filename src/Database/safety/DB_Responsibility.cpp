@@ -63,15 +63,14 @@ void update_responsibility(const Responsibility& responsibility)
 void delete_responsibility(const Responsibility& responsibility)
 {
     DB::Scope scope;
-    // The stored controller decides whose list closes up, not the caller's copy.
-    const int id_controller =
-        scope
-            .scalar_int("SELECT id_controller FROM responsibility WHERE id = ?",
-                        {responsibility.id})
-            .value_or(responsibility.id_controller);
+    // The stored project decides whose numbers close up, not the caller's copy.
+    const int id_project =
+        scope.scalar_int("SELECT id_project FROM responsibility WHERE id = ?", {responsibility.id})
+            .value_or(responsibility.id_project);
     scope.exec("DELETE FROM responsibility WHERE id = ?", {responsibility.id});
     delete_responsibility_ssc(responsibility);
-    update_responsibility_id_by_controller(id_controller);
+    // Across every controller of the project, in creation order.
+    update_responsibility_id(id_project);
     scope.commit();
 }
 
@@ -136,13 +135,12 @@ QStringList check_control_structure(int id_project)
 {
     DB::Scope scope;
     QStringList texts;
-    // Ties to deleted constraints stay in the table; they do not count as ties.
+    // A tie to a deleted constraint stays in the table and still counts as a
+    // tie: the analyst tied the responsibility, and the next update drops it.
     scope.select("SELECT r.id_screen, r.description, c.name FROM responsibility r "
                  "INNER JOIN components c ON c.id = r.id_controller "
                  "WHERE r.id_project = ? AND NOT EXISTS ("
-                 "SELECT 1 FROM responsibility_ssc rs "
-                 "INNER JOIN safety_constraints sc ON sc.id = rs.id_constraint "
-                 "WHERE rs.id_responsibility = r.id) "
+                 "SELECT 1 FROM responsibility_ssc rs WHERE rs.id_responsibility = r.id) "
                  "ORDER BY r.id",
                  {id_project}, [&](const DB::Row& r) {
                      texts << "R-" + QString::number(r.integer(0)) + ": " + r.text(1) + " (" +

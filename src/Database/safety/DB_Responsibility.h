@@ -24,7 +24,7 @@ int insert_to_responsibility_ssc(const Responsibility_ssc& tie);
 // Sets the description and replaces the ties.
 void update_responsibility(const Responsibility& responsibility);
 // Deletes the responsibility with its ties, then numbers the remaining
-// responsibilities of its controller 1..n in creation order.
+// responsibilities of its project 1..n in creation order, across controllers.
 void delete_responsibility(const Responsibility& responsibility);
 // Deletes every tie of the responsibility whose row id is the record's id.
 void delete_responsibility_ssc(const Responsibility& responsibility);
@@ -37,8 +37,8 @@ void delete_responsibility_by_controller(int id_controller);
 // The controller's responsibilities in creation order, each with its ties to
 // existing constraints and their display numbers.
 std::vector<Responsibility> select_all_responsibilities_by_controller(int id_controller);
-// One text per responsibility of the project tied to no existing constraint:
-// "R-<n>: <description> (<controller name>)".
+// One text per responsibility of the project with no tie at all (a tie to a
+// deleted constraint counts): "R-<n>: <description> (<controller name>)".
 QStringList check_control_structure(int id_project);
 
 }  // namespace DB_Responsibility

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QListWidget>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+
+// Driving the real widgets as the analyst would: mouse clicks, keys.
+namespace Widgets {
+
+void press(QPushButton* button);
+// Types the text into the emptied field, key by key (ASCII only).
+void type(QLineEdit* field, const QString& text);
+// A mouse click on the row; in a multi-selection list it toggles the row.
+void click_row(QListWidget* list, int row);
+QStringList texts(const QListWidget* list);
+std::vector<int> selected(const QListWidget* list);
+
+}  // namespace Widgets
