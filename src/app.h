@@ -405,6 +405,13 @@ public:
     void on_button_conflict_res_create();
     void on_button_conflict_res_change();
     void on_button_conflict_res_print_report();
+    // Each reloads one list of the page: the safety, security and business
+    // requirements of the chosen controller and resource, and the
+    // controller-level resource requirements.
+    void load_conflict_saf_requirement();
+    void load_conflict_sec_requirement();
+    void load_conflict_bus_requirement();
+    void load_resource_pef_req();
 
     // ---- Reports (reports/reports.cpp) -----------------------------------
     void load_stpa_report();
