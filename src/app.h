@@ -34,6 +34,11 @@ struct ReportsPage;
 // is no usable database (no window is shown then), else the loop's code.
 int run_vexmora(QApplication& app);
 
+// The face the form is laid out for: several fixed button and caption widths
+// are narrower than DejaVu Sans draws their texts at 11 pt, the condensed face
+// fits them (fontconfig substitutes another face where it is missing).
+void use_program_font();
+
 // The new-project dialog; the caller reads `name` and `description` after
 // an accepted run.
 class ProjectDialog : public QDialog {
