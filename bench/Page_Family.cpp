@@ -18,6 +18,19 @@ void Floor::fill(QListWidget* list, const std::string& sql, const DB::Params& pa
     list->addItems(texts);
 }
 
+void Floor::fill(QComboBox* combo, const std::string& sql, const DB::Params& params,
+                 const std::function<void(const SQLite::Statement&, QStringList&)>& add_row)
+{
+    SQLite::Statement statement(plain_, sql);
+    for (size_t i = 0; i < params.size(); ++i)
+        params[i].bind(statement, static_cast<int>(i) + 1);
+    QStringList texts;
+    while (statement.executeStep())
+        add_row(statement, texts);
+    combo->clear();
+    combo->addItems(texts);
+}
+
 std::vector<Page_Family>& page_families()
 {
     static std::vector<Page_Family> families;

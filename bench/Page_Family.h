@@ -15,6 +15,7 @@
 #include <vector>
 
 class MainWindow;
+class QComboBox;
 class QListWidget;
 
 // The floor of a page load: one plain statement per list, on a connection
@@ -34,6 +35,9 @@ public:
     // of its rows: it is called once per row and appends to, or extends the
     // last of, the texts.
     void fill(QListWidget* list, const std::string& sql, const DB::Params& params,
+              const std::function<void(const SQLite::Statement& row, QStringList& texts)>& add_row);
+    // The same for a combo box.
+    void fill(QComboBox* combo, const std::string& sql, const DB::Params& params,
               const std::function<void(const SQLite::Statement& row, QStringList& texts)>& add_row);
 
 private:

@@ -41,16 +41,18 @@
 // ---------------------------------------------------------------------------
 // Program-level pieces
 
+void use_program_font()
+{
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
+    QApplication::setFont(font);
+}
+
 int run_vexmora(QApplication& app)
 {
     if (!DB::create_all_tables())
         return 1;
-    // Several fixed button and caption widths of the form are narrower than
-    // DejaVu Sans draws their texts at 11 pt; the condensed face fits them
-    // (fontconfig substitutes another face where it is missing).
-    QFont font = QApplication::font();
-    font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
-    QApplication::setFont(font);
+    use_program_font();
     try {
         MainWindow window;
         window.show();

@@ -28,12 +28,8 @@ struct Structure {
     int p = AppWindow::project_id("P");
     Ui_MainWindow& ui = app.ui();
 
-    // The tab dispatch of "Control Structure", then the controller loader.
-    void enter()
-    {
-        ui.tabWidget_safety->setCurrentIndex(1);
-        load_second_controllers(app);
-    }
+    // The tab dispatch of "Control Structure" loads the page, its controllers among it.
+    void enter() { ui.tabWidget_safety->setCurrentIndex(1); }
 
     const Modal::Request& last_box() const { return app.modal.seen.back(); }
 };

@@ -27,11 +27,7 @@ struct Structure {
     int p = AppWindow::project_id("P");
     Ui_MainWindow& ui = app.ui();
 
-    void enter()
-    {
-        ui.tabWidget_safety->setCurrentIndex(1);
-        load_second_controllers(app);
-    }
+    void enter() { ui.tabWidget_safety->setCurrentIndex(1); }
 };
 
 QString responsibility_state(const Ui_MainWindow& ui)

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -74,6 +75,14 @@ void set_field(QDialog* dialog, const QString& name, const QString& value)
         combo->setCurrentIndex(combo->findText(value));
     else if (auto* check = qobject_cast<QCheckBox*>(field))
         check->setChecked(value == QLatin1String("1"));
+    else if (auto* rows = qobject_cast<QListWidget*>(field))
+        for (const QString& row : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            QListWidgetItem* item = rows->item(row.toInt());
+            if (!item)
+                throw std::invalid_argument("the list " + name.toStdString() + " has no row " +
+                                            row.toStdString());
+            item->setSelected(true);
+        }
     else
         throw std::invalid_argument("the dialog has no field " + name.toStdString());
 }
@@ -84,6 +93,8 @@ QString ModalScript::respond(const Modal::Request& request)
     Modal::Request record = request;
     record.dialog = nullptr;
     seen.push_back(record);
+    if (request.dialog && look_at_dialog)
+        look_at_dialog(*request.dialog);
 
     if (answers_.empty()) {
         switch (request.kind) {

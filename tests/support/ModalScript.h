@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -35,12 +36,16 @@ public:
     // Presses this button in the next box or dialog.
     ModalScript& answer(const QString& button);
     // Fills the next dialog's fields by object name (line and text edits,
-    // combo boxes by item text, check boxes by "1"/"0"), then presses `button`.
+    // combo boxes by item text, check boxes by "1"/"0", lists by the rows to
+    // select, as "0,2"), then presses `button`.
     ModalScript& fill(const std::map<QString, QString>& fields, const QString& button = "OK");
     // Chooses this path in the next file dialog ("" cancels).
     ModalScript& choose_file(const QString& path);
     // The next viewer request is refused.
     ModalScript& refuse_viewer();
+
+    // Called with each dialog before it is filled and answered, to read what it shows.
+    std::function<void(QDialog&)> look_at_dialog;
 
     // Titles of the requests seen, in order.
     QStringList titles() const;

@@ -8,7 +8,6 @@
 
 class QLineEdit;
 class QPushButton;
-struct AppWindow;
 
 // Driving the real widgets as the analyst would: mouse clicks, keys.
 namespace Widgets {
@@ -20,10 +19,5 @@ void type(QLineEdit* field, const QString& text);
 void click_row(QListWidget* list, int row);
 QStringList texts(const QListWidget* list);
 std::vector<int> selected(const QListWidget* list);
-
-// What the controller editor of "Control Structure" does when it loads: the
-// project's controllers into listwidget_controllers and
-// combobox_second_controller (one cache), whose refill loads group 12°.
-void load_second_controllers(AppWindow& app);
 
 }  // namespace Widgets
