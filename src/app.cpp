@@ -10,6 +10,7 @@
 #include "Tools/Named.h"
 #include "Tools/Paths.h"
 #include "Tools/Stdout.h"
+#include "Tools/Text_Fields.h"
 #include "Tools/Wheel.h"
 #include "pages/business.h"
 #include "pages/conflict.h"
@@ -118,6 +119,7 @@ MainWindow::MainWindow()
     : main_win(std::make_unique<QMainWindow>()), ui(std::make_unique<Ui_MainWindow>())
 {
     ui->setupUi(main_win.get());
+    TextFields::lift_length_limit(*main_win);
     ui->label_version->setText(QStringLiteral("Version: ") + QString::fromUtf8(Constant::VERSION));
     purpose_page = std::make_unique<PurposePage>(*ui);
     control_structure_page = std::make_unique<ControlStructurePage>(*ui);
