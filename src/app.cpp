@@ -10,6 +10,7 @@
 #include "Tools/Named.h"
 #include "Tools/Paths.h"
 #include "Tools/Stdout.h"
+#include "Tools/Text_Fields.h"
 #include "Tools/Wheel.h"
 #include "pages/business.h"
 #include "pages/conflict.h"
@@ -40,16 +41,18 @@
 // ---------------------------------------------------------------------------
 // Program-level pieces
 
+void use_program_font()
+{
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
+    QApplication::setFont(font);
+}
+
 int run_vexmora(QApplication& app)
 {
     if (!DB::create_all_tables())
         return 1;
-    // Several fixed button and caption widths of the form are narrower than
-    // DejaVu Sans draws their texts at 11 pt; the condensed face fits them
-    // (fontconfig substitutes another face where it is missing).
-    QFont font = QApplication::font();
-    font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
-    QApplication::setFont(font);
+    use_program_font();
     try {
         MainWindow window;
         window.show();
@@ -116,6 +119,7 @@ MainWindow::MainWindow()
     : main_win(std::make_unique<QMainWindow>()), ui(std::make_unique<Ui_MainWindow>())
 {
     ui->setupUi(main_win.get());
+    TextFields::lift_length_limit(*main_win);
     ui->label_version->setText(QStringLiteral("Version: ") + QString::fromUtf8(Constant::VERSION));
     purpose_page = std::make_unique<PurposePage>(*ui);
     control_structure_page = std::make_unique<ControlStructurePage>(*ui);

@@ -34,6 +34,11 @@ struct ReportsPage;
 // is no usable database (no window is shown then), else the loop's code.
 int run_vexmora(QApplication& app);
 
+// The face the form is laid out for: several fixed button and caption widths
+// are narrower than DejaVu Sans draws their texts at 11 pt, the condensed face
+// fits them (fontconfig substitutes another face where it is missing).
+void use_program_font();
+
 // The new-project dialog; the caller reads `name` and `description` after
 // an accepted run.
 class ProjectDialog : public QDialog {
@@ -405,6 +410,13 @@ public:
     void on_button_conflict_res_create();
     void on_button_conflict_res_change();
     void on_button_conflict_res_print_report();
+    // Each reloads one list of the page: the safety, security and business
+    // requirements of the chosen controller and resource, and the
+    // controller-level resource requirements.
+    void load_conflict_saf_requirement();
+    void load_conflict_sec_requirement();
+    void load_conflict_bus_requirement();
+    void load_resource_pef_req();
 
     // ---- Reports (reports/reports.cpp) -----------------------------------
     void load_stpa_report();

@@ -1,17 +1,24 @@
 // The main-window form: every text by object name, the tab tree, the start
 // states, sizes, fonts and styles that the page handlers rely on.
+#include "Constant.h"
+#include "Database/business/DB_Bus_Requirement.h"
+#include "support/AppWindow.h"
+#include "support/Fixture.h"
 #include "ui_mainwindow.h"
 #include "support/QtPrint.h"
 #include "support/Rows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 
@@ -1030,6 +1037,17 @@ bool has_pixel(const QImage& image, QRgb colour)
     return false;
 }
 
+// Makes current every page on the way to the widget, so its layout has real
+// geometry.
+void show_page_of(QWidget* widget)
+{
+    for (QWidget* p = widget; p; p = p->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(
+                p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+            tabs->setCurrentWidget(p);
+    QApplication::processEvents();
+}
+
 // The kind colour frames the group box and stays off the widgets inside it.
 struct BorderRow {
     const char* box;
@@ -1071,12 +1089,7 @@ TEST_P(FormKindBorder, FramesTheBoxButNotItsChildren)
     QWidget* box = form->window.findChild<QWidget*>(QString::fromLatin1(c.box));
     QWidget* inside = form->window.findChild<QWidget*>(QString::fromLatin1(c.inside));
     ASSERT_TRUE(box && inside);
-    // Show the page that holds the box so its layout has real geometry.
-    for (QWidget* p = box; p; p = p->parentWidget())
-        if (auto* tabs = qobject_cast<QTabWidget*>(
-                p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
-            tabs->setCurrentWidget(p);
-    QApplication::processEvents();
+    show_page_of(box);
     EXPECT_TRUE(has_pixel(box->grab().toImage(), c.colour));
     EXPECT_FALSE(has_pixel(inside->grab().toImage(), c.colour));
 }
@@ -1095,14 +1108,32 @@ int ink_right(const QImage& image)
     return right;
 }
 
+// The face the program sets at start; the fixed widths of the form are chosen
+// for it, and the default face draws many of their texts wider.
+const char* const kProgramFamily = "DejaVu Sans Condensed";
+
+// The application font in the program's face while it lives.
+class ProgramFace {
+public:
+    ProgramFace() : before(QApplication::font())
+    {
+        QFont font = before;
+        font.setFamily(QString::fromLatin1(kProgramFamily));
+        QApplication::setFont(font);
+    }
+    ~ProgramFace() { QApplication::setFont(before); }
+    ProgramFace(const ProgramFace&) = delete;
+    ProgramFace& operator=(const ProgramFace&) = delete;
+
+private:
+    QFont before;
+};
+
 // The style clips a title to the space it measured for it; glyphs drawn wider
 // than measured lose their last letter. Checked at the program's own face.
 TEST(FormStyles, EveryGroupBoxTitleFitsTheSpaceMeasuredForIt)
 {
-    const QFont before = QApplication::font();
-    QFont program_font = before;
-    program_font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
-    QApplication::setFont(program_font);
+    ProgramFace face;
     {
         BuiltForm form;
         form.window.show();
@@ -1129,10 +1160,280 @@ TEST(FormStyles, EveryGroupBoxTitleFitsTheSpaceMeasuredForIt)
                 painter.drawText(QPoint(0, 2 * label.height()), box->title());
             }
             EXPECT_LT(ink_right(unclipped), label.width()) << box->objectName().toStdString();
+            EXPECT_EQ(QFontInfo(box->font()).family(), QLatin1String(kProgramFamily))
+                << box->objectName().toStdString();
         }
         EXPECT_GT(titled, 30);
     }
-    QApplication::setFont(before);
+}
+
+// The ink of the text drawn unclipped as the style draws it into a room of that
+// size; relative to the room's top left corner, null when nothing is drawn.
+QRect ink_in_room(const QFont& font, const QString& text, const QSize& room, int flags)
+{
+    const int margin = 100;
+    QImage image(room + QSize(2 * margin, 2 * margin), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.drawText(QRect(QPoint(margin, margin), room), flags | Qt::TextDontClip, text);
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink.translated(-margin, -margin);
+}
+
+// Where the style puts a button's or a caption's text, and how it aligns it.
+struct TextRoom {
+    QString text;
+    QRect rect;
+    int flags = 0;
+};
+
+TextRoom text_room(QWidget* widget)
+{
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        // As a plain push button outside a dialog describes itself to the style.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        return {button->text(),
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button),
+                Qt::AlignCenter};
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        const int m = label->margin();
+        return {label->text(), label->contentsRect().adjusted(m, m, -m, -m),
+                int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0)};
+    }
+    return {};
+}
+
+struct FitRow {
+    const char* name;
+};
+
+void PrintTo(const FitRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+// Every button and caption of the form whose width is fixed or capped.
+const FitRow kFits[] = {
+    // Project bar.
+    {"button_add_projects"},
+    {"button_del_projects"},
+    {"label_version"},
+    // Purpose of the Analysis.
+    {"label_6"},
+    {"label_13"},
+    // Control Structure: connection panels.
+    {"button_add_controller_connection"},
+    {"button_delete_controller_connection"},
+    {"button_add_actuator_connection"},
+    {"button_delete_actuator_connection"},
+    {"button_add_sensor_connection"},
+    {"button_delete_sensor_connection"},
+    {"button_add_exts_connection"},
+    {"button_delete_exts_connection"},
+    {"button_add_controlled_process_connection"},
+    {"button_delete_controlled_process_connection"},
+    // Control Structure: controlled process and its values.
+    {"button_save_controlled_process"},
+    {"button_delete_controlled_process"},
+    {"button_edit_controlled_process"},
+    {"button_cancel_controlled_process"},
+    {"button_add_controlled_process_envd"},
+    {"button_delete_controlled_process_envd"},
+    {"button_update_controlled_process_envd"},
+    {"button_cancel_controlled_process_envd"},
+    {"button_add_controlled_process_input"},
+    {"button_delete_controlled_process_input"},
+    {"button_update_controlled_process_input"},
+    {"button_cancel_controlled_process_input"},
+    {"button_add_controlled_process_output"},
+    {"button_delete_controlled_process_output"},
+    {"button_update_controlled_process_output"},
+    {"button_cancel_controlled_process_output"},
+    // Control Structure: controller details and warnings.
+    {"label_36"},
+    {"label_saf_constraint_position_2"},
+    {"label_70"},
+    {"button_add_control_action"},
+    {"button_update_control_action"},
+    {"button_delete_control_action"},
+    {"button_cancel_control_action"},
+    {"button_add_controller_variable"},
+    {"button_update_controller_variable"},
+    {"button_delete_controller_variable"},
+    {"button_cancel_controller_variable"},
+    {"button_add_controller_variable_values"},
+    {"button_update_controller_variable_values"},
+    {"button_delete_controller_variable_values"},
+    {"button_cancel_controller_variable_values"},
+    {"button_structure_check"},
+    // Unsafe Control Actions.
+    {"label_7"},
+    {"label_8"},
+    {"button_third_save_uca"},
+    {"button_third_description_uca_rule"},
+    {"button_third_delete_uca_rule"},
+    {"button_third_description_uca_cell"},
+    {"button_third_delete_uca_cell"},
+    {"button_third_description_uca_safe"},
+    {"button_third_delete_uca_safe"},
+    // Loss Scenarios.
+    {"label_31"},
+    {"label_12"},
+    {"label_34"},
+    {"label_fourth_interaction"},
+    {"label_89"},
+    {"label_99"},
+    {"label_100"},
+    // Graphical Control Structure and STPA Report.
+    {"button_open_file_one"},
+    {"button_delete_file_one"},
+    {"button_open_file_two"},
+    {"button_delete_file_two"},
+    {"button_open_file_three"},
+    {"button_delete_file_three"},
+    {"button_stpa_report_pdf"},
+    // DFD Elements.
+    {"label_41"},
+    {"button_dfd_update"},
+    {"button_dfd_hidden_links"},
+    {"label_76"},
+    {"button_dfd_link_info"},
+    {"label_83"},
+    {"button_dfd_update_bound_trust"},
+    // STRIDE and STRIDE Report.
+    {"label_77"},
+    {"label_65"},
+    {"label_71"},
+    {"label_74"},
+    {"label_81"},
+    {"label_82"},
+    {"label_88"},
+    {"button_stride_add"},
+    {"button_stride_report_pdf"},
+    // Business.
+    {"label_79"},
+    {"button_bus_add"},
+    // Performance pages.
+    {"label_80"},
+    {"label_84"},
+    {"button_saf_pef_change"},
+    {"button_saf_pef_add"},
+    {"label_85"},
+    {"label_93"},
+    {"button_sec_pef_change"},
+    {"button_sec_pef_add"},
+    {"label_105"},
+    {"button_bus_pef_change"},
+    {"button_bus_pef_add"},
+    // Conflict and reinforcement identification.
+    {"label_110"},
+    {"label_111"},
+    {"button_conflict_saf_req"},
+    {"button_conflict_saf_res"},
+    {"button_conflict_sec_req"},
+    {"button_conflict_sec_res"},
+    {"button_conflict_bus_req"},
+    {"button_conflict_bus_res"},
+    {"button_conflict_res_create"},
+    {"button_conflict_res_change"},
+    {"button_conflict_res_print_report"},
+};
+
+// The rows share one form, shown at the program's face.
+class FormTextFits : public ::testing::TestWithParam<FitRow> {
+protected:
+    static void SetUpTestSuite()
+    {
+        face = new ProgramFace();
+        form = new BuiltForm();
+        // The longest text this label shows, as the program sets it at start.
+        form->ui.label_version->setText(QStringLiteral("Version: ") +
+                                        QString::fromUtf8(Constant::VERSION));
+        form->window.show();
+        QApplication::processEvents();
+    }
+    static void TearDownTestSuite()
+    {
+        delete form;
+        form = nullptr;
+        delete face;
+        face = nullptr;
+    }
+    static ProgramFace* face;
+    static BuiltForm* form;
+};
+
+ProgramFace* FormTextFits::face = nullptr;
+BuiltForm* FormTextFits::form = nullptr;
+
+// The style cuts a text at the edge of the room it gives it (inside a button's
+// frame): drawn unclipped, the text must still stay inside that room.
+TEST_P(FormTextFits, DrawsWholeInsideItsWidget)
+{
+    QWidget* widget = form->window.findChild<QWidget*>(QString::fromLatin1(GetParam().name));
+    ASSERT_NE(widget, nullptr);
+    show_page_of(widget);
+    ASSERT_TRUE(widget->isVisible());
+    EXPECT_EQ(QFontInfo(widget->font()).family(), QLatin1String(kProgramFamily));
+    const TextRoom room = text_room(widget);
+    ASSERT_FALSE(room.text.isEmpty());
+    const QRect ink = ink_in_room(widget->font(), room.text, room.rect.size(), room.flags);
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_TRUE(QRect(QPoint(0, 0), room.rect.size()).contains(ink))
+        << "ink " << ink.left() << ".." << ink.right() << " x " << ink.top() << ".." << ink.bottom()
+        << " in a room of " << room.rect.width() << " x " << room.rect.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, FormTextFits, ::testing::ValuesIn(kFits), ByName());
+
+// A button or caption that gets a fixed or capped width later is checked too.
+TEST(FormTexts, EveryWidthBoundTextIsCheckedForFit)
+{
+    QStringList bound;
+    for (QWidget* w : form_widgets()) {
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            text = button->text();
+        else if (auto* label = qobject_cast<QLabel*>(w))
+            text = label->text();
+        if (!text.isEmpty() && w->maximumWidth() < QWIDGETSIZE_MAX)
+            bound << w->objectName();
+    }
+    QStringList checked;
+    for (const FitRow& row : kFits)
+        checked << QString::fromLatin1(row.name);
+    bound.sort();
+    checked.sort();
+    EXPECT_EQ(bound, checked);
+}
+
+// The Business page is taller than the window; with requirements stored, it
+// still opens at its top.
+TEST(FormScroll, BusinessPageOpensAtItsTop)
+{
+    AppWindow app;
+    const int project = Fixture::project(QStringLiteral("Plant"));
+    const int controller = Fixture::controller(project, QStringLiteral("Pump controller"));
+    for (int i = 1; i <= 12; ++i)
+        ASSERT_TRUE(DB_Bus_Requirement::insert_to_db(QStringLiteral("Requirement %1").arg(i),
+                                                     QStringLiteral("Mechanism"), controller,
+                                                     project, QStringLiteral("Fast")));
+    app.w().load_projects();
+    app.ui().tabWidget_main->setCurrentIndex(2);
+    QApplication::processEvents();
+    const QScrollBar* bar = app.ui().scrollArea_12->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), bar->minimum());
+    EXPECT_EQ(bar->value(), bar->minimum());
 }
 
 TEST(FormStyles, RadiiAndTheRedTrustHeading)

@@ -431,9 +431,13 @@ TEST(Wiring, HandlerFailureIsPrintedAndTheWindowGoesOn)
     EXPECT_EQ(RawDb::value("SELECT count(*) FROM projects"), "1");
     EXPECT_EQ(app.ui().combobox_projects->count(), 1);
 
+    // The analyst sees the failure in one box with the library's text.
+    ASSERT_EQ(app.modal.titles(), QStringList({"Delete project?", "Error"}));
+    EXPECT_EQ(app.modal.seen[1].text, "no such table: hazards");
+
     // The next handler runs as usual.
     app.w().helpContentAbout->trigger();
-    EXPECT_EQ(app.modal.titles(), QStringList({"Delete project?", "Attention"}));
+    EXPECT_EQ(app.modal.titles(), QStringList({"Delete project?", "Error", "Attention"}));
     EXPECT_TRUE(app.window->main_win->isVisible());
 }
 

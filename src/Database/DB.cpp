@@ -1,4 +1,5 @@
 #include "Database/DB.h"
+#include "Database/DB_Check.h"
 
 #include "Constant.h"
 #include "Tools/Stdout.h"
@@ -139,8 +140,10 @@ namespace {
 std::unique_ptr<SQLite::Database> open_connection(const std::string& file)
 {
     try {
-        return std::make_unique<SQLite::Database>(file,
-                                                  SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        auto connection = std::make_unique<SQLite::Database>(
+            file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        connection->setBusyTimeout(BUSY_TIMEOUT_MS);
+        return connection;
     } catch (const SQLite::Exception& e) {
         throw Error(e.what());
     }
@@ -642,7 +645,9 @@ void start_up_transaction(SQLite::Database& connection, const char* sql)
 
 bool create_all_tables()
 {
-    std::unique_ptr<SQLite::Database> owned = create_connection();
+    std::unique_ptr<SQLite::Database> owned;
+    if (database_is_usable())
+        owned = create_connection();
     if (!owned) {
         Stdout::print_line(QStringLiteral("Error! cannot create the database connection."));
         return false;

@@ -1,5 +1,7 @@
 #include "Tools/Guard.h"
 
+#include "Database/DB.h"
+#include "Tools/Modal.h"
 #include "Tools/Stdout.h"
 
 #include <QString>
@@ -18,12 +20,30 @@ Observer& observer()
 
 int depth = 0;
 
+// The first database failure of the handlers set off by one action of the
+// analyst; told once that action is over.
+QString pending_database_error;
+bool database_failed = false;
+
 // The log is one line per message.
 void print_failure(const char* what)
 {
     QString line = QString::fromUtf8(what);
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
     Stdout::print_line(line);
+}
+
+// A database failure reaches the analyst as one box, beside the printed line.
+void tell_database_failure()
+{
+    const QString text = pending_database_error;
+    database_failed = false;
+    pending_database_error.clear();
+    try {
+        Modal::ask(QMessageBox::Critical, QStringLiteral("Error"), text, {QStringLiteral("OK")});
+    } catch (const std::exception& e) {
+        print_failure(e.what());
+    }
 }
 
 }  // namespace
@@ -40,12 +60,20 @@ void run(const char* name, const std::function<void()>& handler)
     ++depth;
     try {
         handler();
+    } catch (const DB::Error& e) {
+        print_failure(e.what());
+        if (!database_failed) {
+            database_failed = true;
+            pending_database_error = QString::fromUtf8(e.what());
+        }
     } catch (const std::exception& e) {
         print_failure(e.what());
     } catch (...) {
         print_failure("Unknown error");
     }
     --depth;
+    if (depth == 0 && database_failed)
+        tell_database_failure();
 }
 
 void note_loader(const char* name)

@@ -8,7 +8,10 @@
 // The one way a widget signal reaches a handler. An exception must never
 // cross a Qt signal emission, so every connection runs its handler through
 // Guard::run: a failure ends the handler, its text is printed as one line,
-// and the event loop goes on with the window as the handler left it.
+// and the event loop goes on with the window as the handler left it. A
+// database failure is also shown in one "Error" box with the library's text,
+// once the outermost handler is over (a refill can set off further handlers
+// that fail the same way).
 namespace Guard {
 
 // What an observer is told before a handler or a page loader runs.

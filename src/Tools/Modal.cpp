@@ -1,5 +1,7 @@
 #include "Tools/Modal.h"
 
+#include "Tools/Text_Fields.h"
+
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QDesktopServices>
@@ -99,6 +101,7 @@ bool confirm(const QString& title, const QString& text, const QString& yes, cons
 
 int exec(QDialog& dialog)
 {
+    TextFields::lift_length_limit(dialog);
     if (!responder())
         return dialog.exec();
 

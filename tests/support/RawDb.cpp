@@ -7,9 +7,10 @@
 
 namespace RawDb {
 
-QStringList rows(const QString& sql, const QString& file)
+namespace {
+
+QStringList rows_of(SQLite::Database& db, const QString& sql)
 {
-    SQLite::Database db(file.toStdString(), SQLite::OPEN_READONLY);
     SQLite::Statement query(db, sql.toStdString());
     QStringList out;
     while (query.executeStep()) {
@@ -23,6 +24,14 @@ QStringList rows(const QString& sql, const QString& file)
         out << cells.join(QLatin1Char('|'));
     }
     return out;
+}
+
+}  // namespace
+
+QStringList rows(const QString& sql, const QString& file)
+{
+    SQLite::Database db(file.toStdString(), SQLite::OPEN_READONLY);
+    return rows_of(db, sql);
 }
 
 QString value(const QString& sql, const QString& file)
@@ -52,11 +61,16 @@ QStringList columns(const QString& table, const QString& file)
 
 QStringList dump(const QString& file)
 {
+    // One connection for the whole dump.
+    SQLite::Database db(file.toStdString(), SQLite::OPEN_READONLY);
     QStringList out =
-        rows(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name"), file);
-    for (const QString& table : tables(file)) {
+        rows_of(db, QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name"));
+    const QStringList names =
+        rows_of(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                   "AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+    for (const QString& table : names) {
         out << QStringLiteral("== ") + table;
-        out << rows(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table), file);
+        out << rows_of(db, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
     }
     return out;
 }

@@ -1,3 +1,5 @@
+#include "app.h"
+
 #include <QApplication>
 #include <QLocale>
 
@@ -11,6 +13,8 @@ int main(int argc, char** argv)
                                                                     : qgetenv("QT_QPA_PLATFORM"));
     QLocale::setDefault(QLocale::c());
     QApplication app(argc, argv);
+    // Windows under test look as the program shows them.
+    use_program_font();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,264 @@
+#include "Database/DB_Check.h"
+
+#include "Constant.h"
+#include "Database/DB.h"
+#include "Tools/Stdout.h"
+
+#include "Database/business/DB_Bus_Requirement.h"
+#include "Database/performance/DB_Bus_Pef_Requirement.h"
+#include "Database/performance/DB_Pef_Performance_Resource.h"
+#include "Database/performance/DB_Pef_Res_Requirement.h"
+#include "Database/performance/DB_Saf_Pef_Requirement.h"
+#include "Database/performance/DB_Sec_Pef_Requirement.h"
+#include "Database/safety/DB_Actions.h"
+#include "Database/safety/DB_Actions_Components.h"
+#include "Database/safety/DB_Assumptions.h"
+#include "Database/safety/DB_Components.h"
+#include "Database/safety/DB_Components_Links.h"
+#include "Database/safety/DB_Goals.h"
+#include "Database/safety/DB_Hazards.h"
+#include "Database/safety/DB_Loss_Scenario_Req.h"
+#include "Database/safety/DB_Losses.h"
+#include "Database/safety/DB_Project_Files.h"
+#include "Database/safety/DB_Projects.h"
+#include "Database/safety/DB_Responsibility.h"
+#include "Database/safety/DB_Saf_Priority.h"
+#include "Database/safety/DB_Safety_Constraints.h"
+#include "Database/safety/DB_UCA.h"
+#include "Database/security/DB_Sec_Stride.h"
+#include "Database/security/DB_Sec_Stride_DFD.h"
+#include "Database/security/DB_Sec_Stride_Priority.h"
+#include "Database/security/DB_Sec_Stride_Requirement.h"
+#include "Database/security/DB_Sec_Stride_Requirement_Import.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace DB {
+namespace {
+
+QString library_text(int code)
+{
+    return QString::fromUtf8(sqlite3_errstr(code));
+}
+
+// The columns that the start-up's additions bring; an older table lacks them.
+const std::map<std::string, std::vector<std::string>>& added_columns()
+{
+    static const std::map<std::string, std::vector<std::string>> added = {
+        {"bus_requirement", {"performance_req"}},
+        {"components", {"is_human", "id_stride_dfd"}},
+        {"components_links", {"is_bound_trust", "id_stride_dfd"}},
+        {"saf_loss_scenario_req",
+         {"id_priority", "mechanism", "performance_req", "classification"}},
+        {"saf_uca", {"description"}},
+        {"sec_stride_requirement", {"id_project", "mechanism", "control", "performance_req"}},
+    };
+    return added;
+}
+
+QString lower(const std::string& name)
+{
+    return QString::fromStdString(name).toLower();
+}
+
+// Every system table with the columns it must have: those its creation
+// statement declares, built in memory, less the added ones.
+std::vector<std::pair<std::string, QStringList>> required_columns()
+{
+    const std::string statements[] = {
+        DB_Projects::create_table(),
+        DB_Assumptions::create_table(),
+        DB_Goals::create_table(),
+        DB_Losses::create_table(),
+        DB_Hazards::create_table_hazards(),
+        DB_Hazards::create_table_hazards_losses(),
+        DB_Safety_Constraints::create_all_tables_safety_constraints(),
+        DB_Safety_Constraints::create_all_tables_safety_constraints_hazards(),
+        table_things(),
+        DB_Components::create_table(),
+        create_table_variables(),
+        create_table_variables_values(),
+        DB_Actions::create_table(),
+        DB_Actions_Components::create_table(),
+        DB_Components_Links::create_table(),
+        DB_Components_Links::create_table_component_link_var(),
+        DB_UCA::create_table_saf_uca_type(),
+        DB_UCA::create_table_UCA(),
+        DB_UCA::create_table_saf_uca_hazards(),
+        DB_UCA::create_table_saf_uca_context(),
+        DB_Loss_Scenario_Req::create_table(),
+        DB_Sec_Stride::create_table(),
+        DB_Sec_Stride_DFD::create_table(),
+        DB_Sec_Stride_Priority::create_table(),
+        DB_Sec_Stride_Requirement::create_table(),
+        DB_Sec_Stride_Requirement_Import::create_table(),
+        DB_Project_Files::create_table(),
+        DB_Saf_Priority::create_table(),
+        DB_Pef_Performance_Resource::create_table(),
+        DB_Bus_Requirement::create_table(),
+        DB_Saf_Pef_Requirement::create_table(),
+        DB_Sec_Pef_Requirement::create_table(),
+        DB_Bus_Pef_Requirement::create_table(),
+        DB_Pef_Res_Requirement::create_table(),
+        DB_Responsibility::create_table_responsibility(),
+        DB_Responsibility::create_table_responsibility_ssc(),
+    };
+    SQLite::Database schema(":memory:", SQLite::OPEN_READWRITE);
+    for (const std::string& statement : statements)
+        schema.exec(statement);
+
+    std::vector<std::pair<std::string, QStringList>> tables;
+    SQLite::Statement names(schema, "SELECT name FROM sqlite_master WHERE type = 'table' "
+                                    "AND name NOT LIKE 'sqlite_%' ORDER BY name");
+    while (names.executeStep())
+        tables.emplace_back(names.getColumn(0).getString(), QStringList());
+    for (auto& [table, columns] : tables) {
+        const auto added = added_columns().find(table);
+        SQLite::Statement info(schema, "SELECT name FROM pragma_table_info(?) ORDER BY cid");
+        info.bind(1, table);
+        while (info.executeStep()) {
+            const std::string column = info.getColumn(0).getString();
+            if (added != added_columns().end() &&
+                std::find(added->second.begin(), added->second.end(), column) !=
+                    added->second.end())
+                continue;
+            columns << lower(column);
+        }
+    }
+    return tables;
+}
+
+quint32 big_endian(const QByteArray& bytes, int at)
+{
+    quint32 value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = (value << 8) | static_cast<unsigned char>(bytes.at(at + i));
+    return value;
+}
+
+// A file that SQLite would treat as a new database (absent or empty) passes;
+// anything else must be a regular file that starts with a database header.
+std::optional<QString> file_problem(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists())
+        return path + QStringLiteral(" is a link to a missing file");
+    if (!info.exists() || (info.isFile() && info.size() == 0))
+        return std::nullopt;
+    if (!info.isFile())
+        return path + QStringLiteral(" is not a regular file");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    const QByteArray header = file.read(100);
+    if (header.size() < 100 || !header.startsWith(QByteArray("SQLite format 3\0", 16)))
+        return library_text(SQLITE_NOTADB);
+    return std::nullopt;
+}
+
+// Every page present, as many as the header counts where that count is
+// valid; read once any interrupted transaction has been rolled back.
+std::optional<QString> size_problem(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    const qint64 size = file.size();
+    if (size == 0)
+        return std::nullopt;
+    const QByteArray header = file.read(100);
+    if (header.size() < 100)
+        return library_text(SQLITE_CORRUPT);
+    const int raw_page_size = (static_cast<unsigned char>(header.at(16)) << 8) |
+                              static_cast<unsigned char>(header.at(17));
+    const qint64 page_size = raw_page_size == 1 ? 65536 : raw_page_size;
+    if (page_size < 512 || (page_size & (page_size - 1)) != 0)
+        return library_text(SQLITE_NOTADB);
+    if (size % page_size != 0)
+        return library_text(SQLITE_CORRUPT);
+    const quint32 pages = big_endian(header, 28);
+    const bool count_valid = pages != 0 && big_endian(header, 24) == big_endian(header, 92);
+    if (count_valid && static_cast<qint64>(pages) * page_size != size)
+        return library_text(SQLITE_CORRUPT);
+    return std::nullopt;
+}
+
+QStringList schema_problems(SQLite::Database& db)
+{
+    QStringList problems;
+    for (const auto& [table, required] : required_columns()) {
+        SQLite::Statement info(db, "SELECT name FROM pragma_table_info(?)");
+        info.bind(1, table);
+        QStringList present;
+        while (info.executeStep())
+            present << lower(info.getColumn(0).getString());
+        if (present.isEmpty())
+            continue;  // not there yet: the start-up creates it
+        for (const QString& column : required)
+            if (!present.contains(column))
+                problems << QStringLiteral("table %1 has no column named %2")
+                                .arg(QString::fromStdString(table), column);
+    }
+    return problems;
+}
+
+QStringList problems(const QString& path)
+{
+    if (const std::optional<QString> problem = file_problem(path))
+        return {*problem};
+    if (!QFileInfo::exists(path))
+        return {};
+
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+    db.setBusyTimeout(BUSY_TIMEOUT_MS);
+    // The first read also rolls back a transaction that a crash left behind.
+    db.exec("PRAGMA schema_version");
+    if (const std::optional<QString> problem = size_problem(path))
+        return {*problem};
+    SQLite::Statement check(db, "PRAGMA quick_check(1)");
+    if (!check.executeStep() || check.getColumn(0).getString() != "ok")
+        return {library_text(SQLITE_CORRUPT)};
+    check.reset();
+
+    const QStringList schema = schema_problems(db);
+    if (!schema.isEmpty())
+        return schema;
+
+    // A write that is taken back: the file must be writable and its folder
+    // must take the journal. The file itself is not touched.
+    // A failure leaves the transaction open; closing the connection ends it.
+    db.exec("BEGIN");
+    db.exec("CREATE TABLE vexmora_write_check (x)");
+    db.exec("ROLLBACK");
+    return {};
+}
+
+}  // namespace
+
+bool database_is_usable()
+{
+    QStringList found;
+    try {
+        found = problems(QString::fromUtf8(Constant::DB_FILE));
+    } catch (const SQLite::Exception& e) {
+        found = QStringList(QString::fromUtf8(e.what()));
+    }
+    for (const QString& line : found)
+        Stdout::print_line(line);
+    return found.isEmpty();
+}
+
+}  // namespace DB

@@ -1,0 +1,358 @@
+// Start-up on database files it cannot use: each is refused before anything
+// is written, with the reason, the error line and exit status 1, and the file
+// stays as it was; files it can use start as usual, a lock held for a moment
+// included.
+#include "app.h"
+#include "Database/DB.h"
+#include "Tools/Stdout.h"
+#include "support/HeldLock.h"
+#include "support/RawDb.h"
+#include "support/Workdir.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kFile = QStringLiteral("Database/Ontology_DB.db");
+const QString kRefused = QStringLiteral("Error! cannot create the database connection.");
+
+// A database of this system with a project in it, several pages long.
+const QByteArray& sample_database()
+{
+    static const QByteArray bytes = [] {
+        DatabaseWorkdir dir;
+        RawDb::exec("INSERT INTO projects (name, description, begin_date) "
+                    "VALUES ('Pump', 'kept', '01/01/2024 10:00:00')");
+        for (int i = 1; i <= 200; ++i)
+            RawDb::exec(QString("INSERT INTO goals (id_project, id_goal, description, begin_date) "
+                                "VALUES (1, %1, '%2', 'x')")
+                            .arg(i)
+                            .arg(QString(100, QChar('g'))));
+        QFile file(kFile);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    return bytes;
+}
+
+void write_file(const QByteArray& bytes)
+{
+    QFile file(kFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray random_bytes(int size)
+{
+    std::mt19937 generator(12);
+    QByteArray bytes(size, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(generator() & 0xFF);
+    return bytes;
+}
+
+// What the Database folder holds: names, kinds, link targets and contents.
+QStringList folder_state()
+{
+    QStringList state;
+    const QFileInfoList entries =
+        QDir(QStringLiteral("Database"))
+            .entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                           QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        QString line = entry.fileName() + QStringLiteral(" ") +
+                       QString::number(entry.permissions(), 8) + QStringLiteral(" ");
+        if (entry.isSymLink()) {
+            line += QStringLiteral("-> ") + entry.symLinkTarget();
+        } else if (entry.isDir()) {
+            line += QStringLiteral("folder");
+        } else {
+            QFile file(entry.filePath());
+            file.open(QIODevice::ReadOnly);
+            line += QString::fromLatin1(
+                QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex());
+        }
+        state << line;
+    }
+    return state;
+}
+
+enum class As { Us, OtherUser };
+
+struct Crafted {
+    const char* name;
+    std::function<void()> make;  // builds the file in the working folder
+    QStringList reasons;         // printed before the error line; empty: the start-up goes on
+    int lines_when_started = 0;  // what a start that goes on prints
+    As as = As::Us;
+    const char* lock = nullptr;  // held for kHoldMs while the start-up runs
+};
+
+constexpr int kHoldMs = 1500;
+
+struct StartUp {
+    bool started = false;
+    QStringList lines;
+};
+
+StartUp start_up()
+{
+    StartUp run;
+    Stdout::set_sink([&](const QString& line) { run.lines << line; });
+    run.started = DB::create_all_tables();
+    Stdout::set_sink({});
+    return run;
+}
+
+// Why root cannot run a program as the user nobody here; empty when it can.
+QString cannot_become_nobody(const QString& setpriv, const QStringList& drop)
+{
+    if (setpriv.isEmpty())
+        return QStringLiteral("setpriv is not installed");
+    if (QProcess::execute(setpriv, drop + QStringList{"true"}) != 0)
+        return QStringLiteral("this machine does not let root become nobody");
+    return QString();
+}
+
+// Hands the working folder to nobody, keeping the modes that the row set.
+void give_to_nobody(const Workdir& dir)
+{
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    for (const QString& path : {QString("Database"), kFile}) {
+        if (QFileInfo::exists(path)) {
+            ASSERT_EQ(chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        }
+    }
+}
+
+void PrintTo(const Crafted& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CraftedFile : public ::testing::TestWithParam<Crafted> {};
+
+TEST_P(CraftedFile, RefusedUntouchedOrStarted)
+{
+    const Crafted& c = GetParam();
+    Workdir dir;
+    c.make();
+    const QStringList before = folder_state();
+    const QStringList refusal =
+        c.reasons.isEmpty() ? QStringList() : QStringList(c.reasons) << kRefused;
+
+    if (c.as == As::OtherUser && geteuid() == 0) {
+        ASSERT_NO_FATAL_FAILURE(give_to_nobody(dir));
+        const QStringList owned = folder_state();
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        const QStringList drop = {"--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+        const QString cannot = cannot_become_nobody(setpriv, drop);
+        if (!cannot.isEmpty()) {
+            chmod("Database", 0755);
+            GTEST_SKIP() << "needs a user other than root: " << cannot.toStdString();
+        }
+        QProcess program;
+        program.setWorkingDirectory(dir.path());
+        program.start(setpriv, drop + QStringList{VEXMORA_BIN});
+        if (!program.waitForFinished(20000)) {
+            program.kill();
+            program.waitForFinished();
+            ADD_FAILURE() << "the program went on to its window";
+        }
+        EXPECT_EQ(program.exitCode(), 1);
+        EXPECT_EQ(QString::fromUtf8(program.readAllStandardOutput()).split('\n'),
+                  refusal + QStringList(""));
+        EXPECT_EQ(folder_state(), owned);
+        // Back to root's modes, so the folder can be removed.
+        chmod("Database", 0755);
+        return;
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    StartUp run;
+    {
+        std::unique_ptr<HeldLock> lock;
+        if (c.lock)
+            lock = std::make_unique<HeldLock>(c.lock, kHoldMs);
+        run = start_up();
+    }
+    if (c.as == As::OtherUser)
+        chmod("Database", 0755);
+
+    if (c.reasons.isEmpty()) {
+        EXPECT_TRUE(run.started);
+        EXPECT_EQ(run.lines.size(), c.lines_when_started) << run.lines.join('\n').toStdString();
+        EXPECT_FALSE(run.lines.contains(kRefused));
+        EXPECT_EQ(RawDb::tables().size(), 36);
+        if (c.lock) {
+            EXPECT_GE(clock.elapsed(), kHoldMs - 200) << "the lock was never in the way";
+        }
+        return;
+    }
+    EXPECT_FALSE(run.started);
+    EXPECT_EQ(run.lines, refusal);
+    EXPECT_EQ(folder_state(), before);
+    if (run.started)
+        return;  // the program would open its window: nothing more to run here
+
+    // The program ends with status 1 and shows no window.
+    QStringList again;
+    Stdout::set_sink([&](const QString& line) { again << line; });
+    const int status = run_vexmora(*qApp);
+    Stdout::set_sink({});
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(again, refusal);
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->isVisible()) << widget->metaObject()->className();
+    EXPECT_EQ(folder_state(), before);
+}
+
+void no_file()
+{
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, CraftedFile,
+    ::testing::Values(
+        Crafted{"absent", no_file, {}, 10}, Crafted{"empty", [] { write_file({}); }, {}, 10},
+        Crafted{"a database of this system", [] { write_file(sample_database()); }, {}, 24},
+        Crafted{"truncated at 1 kB",
+                [] { write_file(sample_database().left(1024)); },
+                {"database disk image is malformed"}},
+        Crafted{"truncated at half",
+                [] { write_file(sample_database().left(sample_database().size() / 2)); },
+                {"database disk image is malformed"}},
+        Crafted{"random bytes behind a valid header",
+                [] {
+                    write_file(sample_database().left(100) +
+                               random_bytes(sample_database().size() - 100));
+                },
+                {"database disk image is malformed"}},
+        Crafted{"text file",
+                [] { write_file(QByteArray("just some notes\n").repeated(300)); },
+                {"file is not a database"}},
+        Crafted{"a folder",
+                [] { QDir().mkdir(kFile); },
+                {"Database/Ontology_DB.db is not a regular file"}},
+        Crafted{"dangling symlink",
+                [] { QFile::link("missing.db", kFile); },
+                {"Database/Ontology_DB.db is a link to a missing file"}},
+        Crafted{"symlink to /dev/null",
+                [] { QFile::link("/dev/null", kFile); },
+                {"Database/Ontology_DB.db is not a regular file"}},
+        Crafted{"foreign table of the same name",
+                [] {
+                    RawDb::exec(
+                        "CREATE TABLE projects (id INTEGER PRIMARY KEY, title TEXT NOT NULL, "
+                        "description TEXT, begin_date TEXT NOT NULL, edited_date TEXT);"
+                        "INSERT INTO projects (title, begin_date) VALUES ('mine', 'x')");
+                },
+                {"table projects has no column named name"}},
+        Crafted{"read-only file",
+                [] {
+                    write_file(sample_database());
+                    QFile::setPermissions(kFile,
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+                },
+                {"attempt to write a readonly database"},
+                0,
+                As::OtherUser},
+        Crafted{"read-only folder",
+                [] {
+                    write_file(sample_database());
+                    chmod("Database", 0555);
+                },
+                {"attempt to write a readonly database"},
+                0,
+                As::OtherUser},
+        Crafted{"reserved lock held for a moment",
+                [] { write_file(sample_database()); },
+                {},
+                24,
+                As::Us,
+                "BEGIN IMMEDIATE"},
+        Crafted{"exclusive lock held for a moment",
+                [] { write_file(sample_database()); },
+                {},
+                24,
+                As::Us,
+                "BEGIN EXCLUSIVE"}),
+    [](const ::testing::TestParamInfo<Crafted>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
+
+// Every column that a system table's creation statement declares is needed:
+// a table of that name without it is refused, whichever table and column it
+// is. The columns the start-up adds to older tables are not needed.
+TEST(StartUp, EveryTableWithoutOneOfItsColumnsIsRefused)
+{
+    Workdir dir;
+    write_file(sample_database());
+    struct Added {
+        const char* table;
+        const char* column;
+    };
+    const Added added[] = {
+        {"saf_uca", "description"},
+        {"components", "is_human"},
+        {"components_links", "is_bound_trust"},
+        {"components", "id_stride_dfd"},
+        {"components_links", "id_stride_dfd"},
+        {"saf_loss_scenario_req", "id_priority"},
+        {"sec_stride_requirement", "id_project"},
+        {"saf_loss_scenario_req", "mechanism"},
+        {"sec_stride_requirement", "mechanism"},
+        {"sec_stride_requirement", "control"},
+        {"saf_loss_scenario_req", "performance_req"},
+        {"sec_stride_requirement", "performance_req"},
+        {"bus_requirement", "performance_req"},
+        {"saf_loss_scenario_req", "classification"},
+    };
+    int tables = 0;
+    for (const QString& table : RawDb::tables()) {
+        if (table == "sqlite_sequence")
+            continue;
+        ++tables;
+        for (const QString& column :
+             RawDb::rows("SELECT name FROM pragma_table_info('" + table + "') ORDER BY cid")) {
+            bool is_added = false;
+            for (const Added& a : added)
+                is_added = is_added || (table == a.table && column == a.column);
+            if (is_added)
+                continue;
+            SCOPED_TRACE((table + "." + column).toStdString());
+            write_file(sample_database());
+            RawDb::exec(QString("ALTER TABLE %1 RENAME COLUMN %2 TO %2_gone").arg(table, column));
+            const QStringList before = folder_state();
+            const StartUp run = start_up();
+            EXPECT_FALSE(run.started);
+            EXPECT_EQ(run.lines,
+                      QStringList({QString("table %1 has no column named %2").arg(table, column),
+                                   kRefused}));
+            EXPECT_EQ(folder_state(), before);
+        }
+    }
+    EXPECT_EQ(tables, 36);
+}
+
+}  // namespace
