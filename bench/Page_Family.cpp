@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include <stdexcept>
 
@@ -120,13 +122,53 @@ Widget_Contents contents_of(const QWidget& window, const QString& name)
         c.state = QString("current %1").arg(combo->currentIndex());
     } else if (const auto* edit = window.findChild<QLineEdit*>(name)) {
         c.texts << edit->text();
+    } else if (const auto* table = window.findChild<QTableWidget*>(name)) {
+        // The headers, then every cell row by row; painted cells as state.
+        QStringList painted;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QTableWidgetItem* header = table->horizontalHeaderItem(column);
+            c.texts << (header ? header->text() : QString());
+        }
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QTableWidgetItem* item = table->item(row, column);
+                c.texts << (item ? item->text() : QStringLiteral("(no item)"));
+                if (item && item->background().style() != Qt::NoBrush)
+                    painted << QString("%1,%2 %3")
+                                   .arg(row)
+                                   .arg(column)
+                                   .arg(item->background().color().name());
+            }
+        c.state = QString("%1x%2 %3")
+                      .arg(table->rowCount())
+                      .arg(table->columnCount())
+                      .arg(painted.join(' '));
     } else if (const auto* area = window.findChild<QScrollArea*>(name)) {
-        // A report: its labels in the order they were added.
+        // A report or a page built at run time: its labels, group boxes, combo
+        // boxes and lists in the order they were made.
         QStringList looks;
         if (const QWidget* top = area->widget()) {
-            for (const QLabel* label : top->findChildren<QLabel*>()) {
-                c.texts << label_text(*label);
-                looks << label_look(*label);
+            for (const QWidget* widget : top->findChildren<QWidget*>()) {
+                if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+                    c.texts << label_text(*label);
+                    looks << label_look(*label);
+                } else if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
+                    c.texts << "[group] " + box->title();
+                } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+                    QStringList items;
+                    for (int row = 0; row < combo->count(); ++row)
+                        items << combo->itemText(row);
+                    c.texts << "[combo] " + items.join('|');
+                    looks << QString("current %1").arg(combo->currentIndex());
+                } else if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
+                    QStringList items;
+                    for (int row = 0; row < list->count(); ++row)
+                        items << list->item(row)->text();
+                    c.texts << "[list] " + items.join('|');
+                    looks << QString("list %1 %2")
+                                 .arg(list->selectionMode())
+                                 .arg(list->minimumWidth());
+                }
             }
         }
         c.state = looks.join('|');
@@ -134,8 +176,9 @@ Widget_Contents contents_of(const QWidget& window, const QString& name)
         c.texts << label_text(*label);
         c.state = label_look(*label);
     } else {
-        throw std::runtime_error("the form has no list, combo box, label, line edit or report " +
-                                 name.toStdString());
+        throw std::runtime_error(
+            "the form has no list, combo box, label, line edit, table or report " +
+            name.toStdString());
     }
     return c;
 }

@@ -159,14 +159,17 @@ std::vector<Uca> ucas(Floor& f, const std::string& where, const std::string& ord
                              "JOIN actions_component a ON a.id = u.id_control_action ";
     const std::string head = "SELECT " + order + ", u.id, ";
     const std::string sql =
-        head + "0, 0, c.name, t.description, a.name, u.description, u.uca_origin, u.id_uca_type" +
+        head +
+        "0, 0, c.name, t.description, a.name, u.description, u.uca_origin, u.id_uca_type, "
+        "u.is_hazardous" +
         from + "WHERE " + where + " UNION ALL " + head +
         "1, x.id, coalesce(v.name, 'VAR_ERR'), CASE WHEN vv.id IS NULL THEN 'VAL_ERR' "
-        "ELSE vv.value END, NULL, NULL, NULL, NULL" +
+        "ELSE vv.value END, x.id_variable, x.id_value, NULL, NULL, NULL" +
         from +
         "JOIN saf_uca_context x ON x.id_uca = u.id LEFT JOIN variables v ON v.id = x.id_variable "
         "LEFT JOIN variables_values vv ON vv.id = x.id_value WHERE " +
-        where + " UNION ALL " + head + "2, x.id, h.id_hazard, NULL, NULL, NULL, NULL, NULL" + from +
+        where + " UNION ALL " + head + "2, x.id, h.id_hazard, NULL, NULL, NULL, NULL, NULL, NULL" +
+        from +
         "JOIN saf_uca_hazard x ON x.id_uca = u.id JOIN hazards h ON h.id = x.id_hazard WHERE " +
         where + " ORDER BY 1, 2, 3, 4";
     std::vector<Uca> result;
@@ -181,10 +184,15 @@ std::vector<Uca> ucas(Floor& f, const std::string& where, const std::string& ord
             uca.description = column_text(row, 7);
             uca.origin = column_text(row, 8);
             uca.id_type = row.getColumn(9).getInt();
+            uca.hazardous = row.getColumn(10).getInt() == 1;
             result.push_back(uca);
             break;
         }
-        case 1: result.back().context.emplace_back(column_text(row, 4), column_text(row, 5)); break;
+        case 1:
+            result.back().context.emplace_back(column_text(row, 4), column_text(row, 5));
+            result.back().context_ids.emplace_back(row.getColumn(6).getInt(),
+                                                   row.getColumn(7).getInt());
+            break;
         default: result.back().hazards.push_back(row.getColumn(4).getInt());
         }
     });

@@ -60,8 +60,10 @@ struct Uca {
     int id = 0;
     int id_type = 0;
     QString controller, type, action, origin;
-    QString description;                               // "" when none was saved
+    QString description;  // "" when none was saved
+    bool hazardous = false;
     std::vector<std::pair<QString, QString>> context;  // variable, value
+    std::vector<std::pair<int, int>> context_ids;      // id_variable, id_value as stored
     std::vector<int> hazards;                          // display numbers
 };
 
