@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 using namespace Requirement_Changes;
 
@@ -53,6 +54,9 @@ void Performance_Twin<Requirement, Row>::refill_controllers()
 {
     DB::Scope scope;
     *list_controller = DB_Components::select_controller_not_external_not_human(id_project);
+    // Quietly: each loader that refills a combo box lists the requirements
+    // itself once it is done, instead of once per fill.
+    const QSignalBlocker quiet(controller);
     controller->clear();
     for (const Component& c : *list_controller)
         controller->addItem(c.name);
@@ -66,6 +70,7 @@ void Performance_Twin<Requirement, Row>::refill_filter()
         DB::Scope scope;
         texts = read_filter();
     }
+    const QSignalBlocker quiet(filter);
     filter->clear();
     filter->addItems(texts);
 }
