@@ -71,8 +71,8 @@ struct Page_Tab {
 // One page-load family: the page's loaders as a tab change runs them, on the
 // real window whose current project is the generated one, then the choices the
 // family makes on it, next to its floor. Both must leave the same texts in
-// `widgets` (object names of list widgets, combo boxes, labels, line edits
-// and report scroll areas).
+// `widgets` (object names of list widgets, combo boxes, labels, line edits,
+// tables and scroll areas).
 struct Page_Family {
     QString name;
     Page_Tab tab;
