@@ -57,9 +57,11 @@ void Performance_Twin<Requirement, Row>::refill_controllers()
     // Quietly: each loader that refills a combo box lists the requirements
     // itself once it is done, instead of once per fill.
     const QSignalBlocker quiet(controller);
-    controller->clear();
+    QStringList names;
     for (const Component& c : *list_controller)
-        controller->addItem(c.name);
+        names << c.name;
+    controller->clear();
+    controller->addItems(names);
 }
 
 template <class Requirement, class Row>
@@ -82,9 +84,11 @@ void Performance_Twin<Requirement, Row>::refill_resources()
         DB::Scope scope;
         *list_resource = DB_Pef_Performance_Resource::select_all();
     }
-    resources->clear();
+    QStringList names;
     for (const Pef_Resource& resource : *list_resource)
-        resources->addItem(resource.name);
+        names << resource.name;
+    resources->clear();
+    resources->addItems(names);
 }
 
 template <class Requirement, class Row>
@@ -107,9 +111,11 @@ void Performance_Twin<Requirement, Row>::load_requirements(std::optional<int> ro
         *list_requirement = read(c->id, *id_filter);
     }
     caption->setText(caption_head + QString::number(list_requirement->size()) + "):");
+    QStringList items;
     int number = 0;
     for (const Requirement& r : *list_requirement)
-        requirements->addItem(item(++number, r));
+        items << item(++number, r);
+    requirements->addItems(items);
     if (row && in_range(*row, *list_requirement))
         requirements->setCurrentRow(*row);  // lists its resource requirements
     else
@@ -131,10 +137,12 @@ void Performance_Twin<Requirement, Row>::load_rows()
         *list_row = read_rows(r->id);
     }
     count->setText(QString::number(list_row->size()));
+    QStringList items;
     int number = 0;
     for (const Row& row : *list_row)
-        rows->addItem("R - " + QString::number(++number) + row_name_head + row.res_name +
-                      "\nRequirement: " + row.requirement);
+        items << "R - " + QString::number(++number) + row_name_head + row.res_name +
+                     "\nRequirement: " + row.requirement;
+    rows->addItems(items);
     load_summary();
 }
 
