@@ -83,6 +83,7 @@ struct Options {
     int scale = 1;
     bool keep = false;
     bool wall = false;
+    QString pages;  // only the page families whose name holds this; empty: all
 };
 
 // A working folder with the folders the program expects; the current one
@@ -219,7 +220,8 @@ QString first_text_difference(const Widget_Contents& page, const Widget_Contents
     return QString("state \"%1\" against \"%2\"").arg(page.state.left(200), floor.state.left(200));
 }
 
-std::vector<Page_Result> measure_pages(MainWindow& window, int id_project, int runs)
+std::vector<Page_Result> measure_pages(MainWindow& window, int id_project, int runs,
+                                       const QString& only)
 {
     QMainWindow bare;
     Ui_MainWindow form;
@@ -238,6 +240,8 @@ std::vector<Page_Result> measure_pages(MainWindow& window, int id_project, int r
     });
     std::vector<Page_Result> results;
     for (const Page_Family& family : page_families()) {
+        if (!family.name.contains(only, Qt::CaseInsensitive))
+            continue;
         Page_Result r;
         r.name = family.name;
         show_tab(*window.ui, family.tab);
@@ -483,7 +487,8 @@ void measure_first_paint(const QString& generated, int runs)
 
 int usage_error(const char* program)
 {
-    std::fprintf(stderr, "usage: %s [--runs N] [--scale N] [--keep] [--wall]\n", program);
+    std::fprintf(stderr, "usage: %s [--runs N] [--scale N] [--keep] [--wall] [--pages TEXT]\n",
+                 program);
     return 2;
 }
 
@@ -513,6 +518,8 @@ int main(int argc, char** argv)
             options.keep = true;
         } else if (std::strcmp(argv[i], "--wall") == 0) {
             options.wall = true;
+        } else if (std::strcmp(argv[i], "--pages") == 0 && i + 1 < argc) {
+            options.pages = QString::fromLocal8Bit(argv[++i]);
         } else {
             return usage_error(argv[0]);
         }
@@ -576,7 +583,7 @@ int main(int argc, char** argv)
             Stdout::set_sink({});
             if (!out.isEmpty())
                 loud("the window printed while it opened: " + out.join(" | "));
-            print_pages(measure_pages(window, project.id_project, options.runs));
+            print_pages(measure_pages(window, project.id_project, options.runs, options.pages));
         }
 
         line("");
