@@ -23,7 +23,7 @@
 #include "pages/purpose.h"
 #include "pages/stride.h"
 #include "pages/unsafe_control_actions.h"
-#include "reports/reports.h"
+#include "pages/reports.h"
 
 #include <QAction>
 #include <QApplication>

@@ -59,7 +59,7 @@ private:
 // by object name and share the program-level state of app_state.h.
 //
 // The shell's own functions live in app.cpp; those of each page in that
-// page's file under pages/ (reports/reports.cpp for the reports), named in the
+// page's file under pages/ (pages/reports.cpp for the reports), named in the
 // heading of its section below. A page keeps its own state in the struct its
 // header defines, held here through a pointer made with the window.
 class MainWindow {
@@ -418,7 +418,7 @@ public:
     void load_conflict_bus_requirement();
     void load_resource_pef_req();
 
-    // ---- Reports (reports/reports.cpp) -----------------------------------
+    // ---- Reports (pages/reports.cpp) -------------------------------------
     void load_stpa_report();
     void on_button_fifith_stpa_report_clicked();
     void load_stride_report();

@@ -8,6 +8,7 @@
 #include "support/AppWindow.h"
 #include "support/Fixture.h"
 #include "support/RawDb.h"
+#include "support/Widgets.h"
 
 #include <QCheckBox>
 #include <QRegularExpression>
@@ -127,13 +128,7 @@ struct Controllers {
     }
 };
 
-QStringList texts(const QListWidget* list)
-{
-    QStringList out;
-    for (int row = 0; row < list->count(); ++row)
-        out << list->item(row)->text();
-    return out;
-}
+using Widgets::texts;
 
 QStringList stored_controllers()
 {

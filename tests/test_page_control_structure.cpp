@@ -7,6 +7,7 @@
 #include "support/AppWindow.h"
 #include "support/Fixture.h"
 #include "support/RawDb.h"
+#include "support/Widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,21 +25,7 @@
 
 namespace {
 
-QStringList texts(const QListWidget* list)
-{
-    QStringList out;
-    for (int row = 0; row < list->count(); ++row)
-        out << list->item(row)->text();
-    return out;
-}
-
-QStringList texts(const QComboBox* combo)
-{
-    QStringList out;
-    for (int i = 0; i < combo->count(); ++i)
-        out << combo->itemText(i);
-    return out;
-}
+using Widgets::texts;
 
 void type(QLineEdit* field, const QString& text)
 {

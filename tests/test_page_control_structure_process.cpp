@@ -5,6 +5,7 @@
 #include "support/AppWindow.h"
 #include "support/Fixture.h"
 #include "support/RawDb.h"
+#include "support/Widgets.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,13 +20,7 @@
 
 namespace {
 
-QStringList texts(const QListWidget* list)
-{
-    QStringList out;
-    for (int row = 0; row < list->count(); ++row)
-        out << list->item(row)->text();
-    return out;
-}
+using Widgets::texts;
 
 void type(QLineEdit* field, const QString& text)
 {

@@ -6,6 +6,7 @@
 #include "support/AppWindow.h"
 #include "support/Fixture.h"
 #include "support/RawDb.h"
+#include "support/Widgets.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,30 +18,9 @@
 
 namespace {
 
-QStringList texts(const QListWidget* list)
-{
-    QStringList out;
-    for (int row = 0; row < list->count(); ++row)
-        out << list->item(row)->text();
-    return out;
-}
+using Widgets::texts;
 
-QStringList texts(const QComboBox* combo)
-{
-    QStringList out;
-    for (int i = 0; i < combo->count(); ++i)
-        out << combo->itemText(i);
-    return out;
-}
-
-void click_row(QListWidget* list, int row)
-{
-    QListWidgetItem* item = list->item(row);
-    ASSERT_NE(item, nullptr) << "no row " << row;
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualItemRect(item).center());
-}
+using Widgets::click_row;
 
 int cell_uca(int id_controller, int id_action, int type, int is_hazardous)
 {

@@ -5,6 +5,7 @@
 #include "support/AppWindow.h"
 #include "support/RawDb.h"
 #include "support/Rows.h"
+#include "support/Widgets.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -75,14 +76,7 @@ void type(QLineEdit* field, const QString& text)
 }
 
 // A mouse click on the row, where the analyst would click it.
-void click_row(QListWidget* list, int row)
-{
-    QListWidgetItem* item = list->item(row);
-    ASSERT_NE(item, nullptr) << "no row " << row;
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualItemRect(item).center());
-}
+using Widgets::click_row;
 
 void key(QListWidget* list, Qt::Key k)
 {
@@ -90,13 +84,7 @@ void key(QListWidget* list, Qt::Key k)
     QTest::keyClick(list, k);
 }
 
-QStringList texts(const QListWidget* list)
-{
-    QStringList out;
-    for (int row = 0; row < list->count(); ++row)
-        out << list->item(row)->text();
-    return out;
-}
+using Widgets::texts;
 
 std::vector<int> selected(const QListWidget* list)
 {

@@ -7,6 +7,7 @@
 #include "app_state.h"
 #include "pages/stride_dialog.h"
 #include "support/AppWindow.h"
+#include "support/Boxes.h"
 #include "support/Fixture.h"
 #include "support/RawDb.h"
 
@@ -29,98 +30,19 @@ namespace {
 
 using namespace Constant;
 
-QStringList items(const QComboBox* box)
-{
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->itemText(i);
-    return out;
-}
-
-QStringList texts(const QListWidget* list)
-{
-    QStringList out;
-    for (int row = 0; row < list->count(); ++row)
-        out << list->item(row)->text();
-    return out;
-}
-
 void press(QAbstractButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void click_row(QListWidget* list, int row)
+using page_test::click_row;
+using page_test::texts;
+using Answers = page_test::Boxes;
+
+QStringList items(const QComboBox* box)
 {
-    QListWidgetItem* item = list->item(row);
-    ASSERT_NE(item, nullptr) << "no row " << row;
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualItemRect(item).center());
+    return page_test::texts(box);
 }
-
-// Answers the boxes and dialogs in order and records what each showed; a
-// dialog's fields and labels are read by object name before it is answered.
-struct Answers {
-    struct Seen {
-        Modal::Request request;
-        std::map<QString, QString> fields;
-    };
-    std::vector<Seen> seen;
-    std::deque<std::function<QString(QDialog*)>> queue;
-
-    Answers()
-    {
-        Modal::set_responder([this](const Modal::Request& r) {
-            Seen s{r, {}};
-            if (r.dialog) {
-                for (QLineEdit* e : r.dialog->findChildren<QLineEdit*>())
-                    s.fields[e->objectName()] = e->text();
-                for (QPlainTextEdit* e : r.dialog->findChildren<QPlainTextEdit*>())
-                    s.fields[e->objectName()] = e->toPlainText();
-                for (QComboBox* e : r.dialog->findChildren<QComboBox*>())
-                    s.fields[e->objectName()] = e->currentText();
-                for (QLabel* e : r.dialog->findChildren<QLabel*>())
-                    if (!e->objectName().isEmpty())
-                        s.fields[e->objectName()] = e->text();
-            }
-            s.request.dialog = nullptr;
-            seen.push_back(s);
-            if (queue.empty()) {
-                ADD_FAILURE() << "unexpected box " << r.title.toStdString();
-                return QString();
-            }
-            auto answer = queue.front();
-            queue.pop_front();
-            return answer(r.dialog);
-        });
-    }
-    ~Answers() { Modal::set_responder({}); }
-
-    Answers& press(const QString& button)
-    {
-        queue.push_back([button](QDialog*) { return button; });
-        return *this;
-    }
-    // Sets the dialog's fields by object name, then presses OK.
-    Answers& fill(std::map<QString, QString> fields)
-    {
-        queue.push_back([fields](QDialog* d) {
-            for (const auto& [name, value] : fields) {
-                if (auto* line = d->findChild<QLineEdit*>(name))
-                    line->setText(value);
-                else if (auto* text = d->findChild<QPlainTextEdit*>(name))
-                    text->setPlainText(value);
-                else if (auto* combo = d->findChild<QComboBox*>(name))
-                    combo->setCurrentIndex(combo->findText(value));
-                else
-                    ADD_FAILURE() << "no field " << name.toStdString();
-            }
-            return QStringLiteral("OK");
-        });
-        return *this;
-    }
-};
 
 // An analysed controller with three flows, a second one without any, and
 // the controllers that are not analysed.

@@ -10,6 +10,7 @@
 #include "support/AppWindow.h"
 #include "support/Fixture.h"
 #include "support/RawDb.h"
+#include "support/Widgets.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -41,13 +42,7 @@ constexpr int kNotProvided = 2 + 3;
 constexpr int kProvided = 2 + 4;
 const QColor kProblem(0xef, 0xc6, 0xc6);
 
-QStringList texts(const QListWidget* list)
-{
-    QStringList out;
-    for (int row = 0; row < list->count(); ++row)
-        out << list->item(row)->text();
-    return out;
-}
+using Widgets::texts;
 
 // n times the same text.
 QStringList same(int n, const QString& text)
@@ -60,20 +55,10 @@ QStringList same(int n, const QString& text)
 
 QStringList items(const QComboBox* combo)
 {
-    QStringList out;
-    for (int i = 0; i < combo->count(); ++i)
-        out << combo->itemText(i);
-    return out;
+    return Widgets::texts(combo);
 }
 
-void click_row(QListWidget* list, int row)
-{
-    QListWidgetItem* item = list->item(row);
-    ASSERT_NE(item, nullptr) << "no row " << row;
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualItemRect(item).center());
-}
+using Widgets::click_row;
 
 // The door of a lift: the controller "Door controller" with two control
 // actions and the variables A (a1, a2), B (b1, b2, b3) and C (no value); a

@@ -2,6 +2,7 @@
 // box with the library's text beside the printed line, the field keeps what
 // was typed, nothing half-written stays, and once the cause is gone the same
 // action works.
+#include "Constant.h"
 #include "Database/DB_Check.h"
 #include "app.h"
 #include "support/AppWindow.h"
@@ -68,6 +69,50 @@ std::vector<Modal::Request> error_boxes(const AppWindow& app)
     return found;
 }
 
+void select_only(QListWidget* list, int row)
+{
+    list->clearSelection();
+    list->item(row)->setSelected(true);
+}
+
+void enter_safety_tab(Window& w, int index)
+{
+    w.ui().tabWidget_main->setCurrentIndex(0);
+    w.ui().tabWidget_safety->setCurrentIndex(0);
+    w.ui().tabWidget_safety->setCurrentIndex(index);
+}
+
+// "Pump controller" acts on "Valve" with "Open", a hazardous UCA of it; the
+// link is a process-to-process flow for STRIDE.
+struct Structure {
+    int p = AppWindow::project_id("Pump");
+    int pump = Fixture::controller(p, "Pump controller");
+    int valve = Fixture::component(p, Constant::DB_ID_ACTUATOR, "Valve");
+    int to_valve = Fixture::link(pump, valve);
+    int open = Fixture::action(pump, "Open", p);
+    int uca = Fixture::uca(pump, open);
+
+    Structure()
+    {
+        Fixture::carry_act(to_valve, open);
+        Fixture::insert("UPDATE components SET id_stride_dfd = ? WHERE id IN (?, ?)",
+                        {Constant::DB_ID_PROCESS, pump, valve});
+    }
+};
+
+// The business requirement "Keep cost low" of Pump controller, with one
+// resource requirement on Memory.
+void business_requirement(const Structure& s)
+{
+    const int id = Fixture::insert(
+        "INSERT INTO bus_requirement (requirement, mechanism, id_component, id_project, "
+        "performance_req) VALUES ('Keep cost low', '', ?, ?, 'Under 5 ms')",
+        {s.pump, s.p});
+    Fixture::insert("INSERT INTO pef_bus_res_requirement (requirement, id_bus_requirement, "
+                    "id_resource, id_project, id_component) VALUES ('2 MB', ?, ?, ?, ?)",
+                    {id, Constant::DB_ID_MEMORY, s.p, s.pump});
+}
+
 struct Refused {
     const char* name;
     const char* damage;  // run on the file before the action
@@ -77,6 +122,8 @@ struct Refused {
     QLineEdit* Ui_MainWindow::*field;  // keeps what was typed; null: no field
     const char* typed;
     bool writes = true;
+    // What the page needs before the damage: rows written raw, the page entered.
+    std::function<void(Window&)> prepare = {};
 };
 
 void PrintTo(const Refused& r, std::ostream* os)
@@ -91,6 +138,8 @@ TEST_P(RefusedAction, ShowsOneErrorBoxAndLosesNothing)
     const Refused& c = GetParam();
     Window window;
     AppWindow& app = window.app;
+    if (c.prepare)
+        c.prepare(window);
     RawDb::exec(c.damage);
     const QStringList before = RawDb::dump();
     app.out.clear();
@@ -183,7 +232,113 @@ INSTANTIATE_TEST_SUITE_P(
                     w.ui().combobox_projects->setCurrentIndex(
                         1 - w.ui().combobox_projects->currentIndex());
                 },
-                "no such table: losses", nullptr, nullptr, false}),
+                "no such table: losses", nullptr, nullptr, false},
+        // The controller is stored with its two children; the second child fails.
+        Refused{"component_add_its_last_child_fails",
+                "CREATE TRIGGER refuse BEFORE INSERT ON components WHEN NEW.id_thing = 9 BEGIN "
+                "SELECT RAISE(ABORT, 'disk is full'); END",
+                "DROP TRIGGER refuse",
+                [](Window& w) {
+                    type(w.ui().lineedit_name_controller, "Pump controller");
+                    click(w.ui().button_add_controller);
+                },
+                "disk is full", &Ui_MainWindow::lineedit_name_controller, "Pump controller", true,
+                [](Window& w) { enter_safety_tab(w, 1); }},
+        Refused{"action_add_its_link_fails",
+                "CREATE TRIGGER refuse BEFORE INSERT ON components_links_var BEGIN SELECT "
+                "RAISE(ABORT, 'disk is full'); END",
+                "DROP TRIGGER refuse",
+                [](Window& w) {
+                    type(w.ui().lineedit_name_control_action, "Close");
+                    select_only(w.ui().listwidget_second_links_act, 0);
+                    click(w.ui().button_add_control_action);
+                },
+                "disk is full", &Ui_MainWindow::lineedit_name_control_action, "Close", true,
+                [](Window& w) {
+                    Structure{};
+                    enter_safety_tab(w, 1);
+                }},
+        Refused{"uca_description_save",
+                "CREATE TRIGGER refuse BEFORE UPDATE ON saf_uca BEGIN SELECT RAISE(ABORT, 'disk "
+                "is full'); END",
+                "DROP TRIGGER refuse",
+                [](Window& w) {
+                    click_row(w.ui().listwidget_third_uca_rule, 0);
+                    w.app.modal.fill({{"description", "Opens while the tank is full"}});
+                    click(w.ui().button_third_description_uca_rule);
+                },
+                "disk is full", nullptr, nullptr, true,
+                [](Window& w) {
+                    Structure{};
+                    enter_safety_tab(w, 2);
+                }},
+        Refused{"loss_scenario_save",
+                "CREATE TRIGGER refuse BEFORE INSERT ON saf_loss_scenario_req BEGIN SELECT "
+                "RAISE(ABORT, 'disk is full'); END",
+                "DROP TRIGGER refuse",
+                [](Window& w) {
+                    click_row(w.ui().listwidget_fourth_uca, 0);
+                    click_row(w.ui().listwidget_fourth_causal_factor, 0);
+                    click(w.ui().button_fourth_add_causal_factor);
+                },
+                "disk is full", nullptr, nullptr, true,
+                [](Window& w) {
+                    Structure{};
+                    enter_safety_tab(w, 3);
+                }},
+        Refused{"stride_recommendation_update",
+                "CREATE TRIGGER refuse BEFORE UPDATE ON sec_stride_requirement BEGIN SELECT "
+                "RAISE(ABORT, 'disk is full'); END",
+                "DROP TRIGGER refuse",
+                [](Window& w) {
+                    w.app.modal.answer("Update").fill({{"title", "Valve spoofed"}});
+                    click_row(w.ui().listwidget_stride_requirements, 0);
+                },
+                "disk is full", nullptr, nullptr, true,
+                [](Window& w) {
+                    const Structure s;
+                    Fixture::insert(
+                        "INSERT INTO sec_stride_requirement (title, description, justification, "
+                        "mechanism, id_priority, id_component, id_link, id_dfd, id_stride, "
+                        "id_project, performance_req) VALUES ('Spoofing', 'd', 'j', 'm', ?, ?, "
+                        "?, ?, ?, ?, '')",
+                        {Constant::DB_ID_HIGH, s.pump, s.to_valve, Constant::DB_ID_PROCESS,
+                         Constant::DB_ID_SPOOFING, s.p});
+                    w.ui().tabWidget_security->setCurrentIndex(1);
+                    w.ui().tabWidget_main->setCurrentIndex(1);
+                    w.ui().combobox_stride_link->setCurrentIndex(0);
+                }},
+        Refused{"business_requirement_update",
+                "CREATE TRIGGER refuse BEFORE UPDATE ON bus_requirement BEGIN SELECT "
+                "RAISE(ABORT, 'disk is full'); END",
+                "DROP TRIGGER refuse",
+                [](Window& w) {
+                    w.app.modal.answer("Update").fill({{"requirement", "Keep cost lower"}});
+                    click_row(w.ui().listwidget_bus_requirements, 0);
+                },
+                "disk is full", nullptr, nullptr, true,
+                [](Window& w) {
+                    business_requirement(Structure{});
+                    w.ui().tabWidget_main->setCurrentIndex(2);
+                }},
+        Refused{"resource_requirement_update",
+                "CREATE TRIGGER refuse BEFORE UPDATE ON pef_bus_res_requirement BEGIN SELECT "
+                "RAISE(ABORT, 'disk is full'); END",
+                "DROP TRIGGER refuse",
+                [](Window& w) {
+                    // The list opens its box on a change of row, and a refused
+                    // change leaves the row current.
+                    w.ui().listwidget_bus_pef_res_requirement->setCurrentRow(-1);
+                    w.app.modal.answer("Update").fill({{"requirement", "4 MB"}});
+                    click_row(w.ui().listwidget_bus_pef_res_requirement, 0);
+                },
+                "disk is full", nullptr, nullptr, true,
+                [](Window& w) {
+                    business_requirement(Structure{});
+                    w.ui().tabWidget_performance->setCurrentIndex(2);
+                    w.ui().tabWidget_main->setCurrentIndex(3);
+                    click_row(w.ui().listwidget_bus_pef_requirement, 0);
+                }}),
     [](const ::testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
 
 // Refilling the project list sets off the project change once per step of

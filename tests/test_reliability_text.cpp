@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -23,6 +24,8 @@
 
 #include <functional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -63,6 +66,64 @@ void click_row(QListWidget* list, int row)
                       QPoint(4, list->visualItemRect(item).center().y()));
 }
 
+// The text of a row between two markers (to the end when `end` is empty).
+QString between(const QString& row, const QString& start, const QString& end)
+{
+    const int from = row.indexOf(start);
+    if (from < 0)
+        return QStringLiteral("<no %1>").arg(start);
+    const int begin = from + start.size();
+    const int to = end.isEmpty() ? row.size() : row.indexOf(end, begin);
+    return to < 0 ? QStringLiteral("<no %1>").arg(end) : row.mid(begin, to - begin);
+}
+
+// The first row of the list and, once it is chosen, what the field shows.
+QStringList row_and_field(QListWidget* list, QLineEdit* field)
+{
+    const QString row = list->count() ? list->item(0)->text() : QString();
+    click_row(list, 0);
+    return QStringList{row, field->text()};
+}
+
+void enter_safety_tab(AppWindow& app, int index)
+{
+    app.ui().tabWidget_main->setCurrentIndex(0);
+    app.ui().tabWidget_safety->setCurrentIndex(0);
+    app.ui().tabWidget_safety->setCurrentIndex(index);
+}
+
+void enter_performance_tab(AppWindow& app, int index)
+{
+    app.ui().tabWidget_main->setCurrentIndex(0);
+    app.ui().tabWidget_performance->setCurrentIndex(index);
+    app.ui().tabWidget_main->setCurrentIndex(3);
+}
+
+// The analysed controller "Pump controller" of the project "Pump".
+int pump_controller()
+{
+    return Fixture::controller(AppWindow::project_id("Pump"), "Pump controller");
+}
+
+// A hazardous UCA of "Pump controller" on its action "Open".
+void controller_with_uca()
+{
+    const int pump = pump_controller();
+    Fixture::uca(pump, Fixture::action(pump, "Open", AppWindow::project_id("Pump")));
+}
+
+QString same(const QString& text)
+{
+    return text;
+}
+
+// The loss-scenario page stores cause and requirement with white space
+// collapsed, as it compares them.
+QString collapsed(const QString& text)
+{
+    return text.simplified();
+}
+
 struct Editor {
     const char* name;
     // What the editor needs in the project before a text can be saved.
@@ -74,6 +135,8 @@ struct Editor {
     std::function<QStringList(AppWindow&)> shown;
     std::function<QStringList(const QString&)> expected_shown;
     int fields = 1;
+    // What each field stores of the pasted text; null: the text itself.
+    std::vector<QString (*)(const QString&)> stored_as = {};
 };
 
 const Editor kEditors[] = {
@@ -161,6 +224,227 @@ const Editor kEditors[] = {
          return QStringList{text, text};
      },
      2},
+    {"controller_name_editor", [](AppWindow& app) { enter_safety_tab(app, 1); },
+     [](AppWindow& app, const QString& text) {
+         paste(app.ui().lineedit_name_controller, text);
+         QTest::mouseClick(app.ui().button_add_controller, Qt::LeftButton);
+     },
+     "SELECT name FROM components WHERE id_thing = 1",
+     [](AppWindow& app) {
+         return row_and_field(app.ui().listwidget_controllers, app.ui().lineedit_name_controller);
+     },
+     [](const QString& text) {
+         return QStringList{text, text};
+     }},
+    // One process per project: the field shows it, also when the page is loaded again.
+    {"controlled_process_editor", [](AppWindow& app) { enter_safety_tab(app, 1); },
+     [](AppWindow& app, const QString& text) {
+         paste(app.ui().lineedit_name_controlled_process, text);
+         QTest::mouseClick(app.ui().button_save_controlled_process, Qt::LeftButton);
+     },
+     "SELECT name FROM components WHERE id_thing = 3",
+     [](AppWindow& app) {
+         const QString saved = app.ui().lineedit_name_controlled_process->text();
+         enter_safety_tab(app, 1);
+         return QStringList{saved, app.ui().lineedit_name_controlled_process->text()};
+     },
+     [](const QString& text) {
+         return QStringList{text, text};
+     }},
+    {"controlled_process_input_editor",
+     [](AppWindow& app) {
+         // A controlled process as the page stores one: three children, each with its variable.
+         const int p = AppWindow::project_id("Pump");
+         const int tank = Fixture::component(p, Constant::DB_ID_CP, "Tank");
+         const std::pair<int, const char*> children[] = {
+             {Constant::DB_ID_INPUT, "Input"},
+             {Constant::DB_ID_OUTPUT, "Output"},
+             {Constant::DB_ID_ENV_DISTURBANCES, "Environmental_disturbances"}};
+         for (const auto& [kind, word] : children)
+             Fixture::variable(Fixture::component(p, kind, QStringLiteral("Tank ") + word, tank),
+                               word, p);
+         enter_safety_tab(app, 1);
+     },
+     [](AppWindow& app, const QString& text) {
+         paste(app.ui().lineedit_name_controlled_process_input, text);
+         QTest::mouseClick(app.ui().button_add_controlled_process_input, Qt::LeftButton);
+     },
+     "SELECT value FROM variables_values",
+     [](AppWindow& app) {
+         return row_and_field(app.ui().listwidget_controlled_process_input,
+                              app.ui().lineedit_name_controlled_process_input);
+     },
+     [](const QString& text) {
+         return QStringList{text, text};
+     }},
+    {"control_action_editor",
+     [](AppWindow& app) {
+         pump_controller();
+         enter_safety_tab(app, 1);
+     },
+     [](AppWindow& app, const QString& text) {
+         paste(app.ui().lineedit_name_control_action, text);
+         QTest::mouseClick(app.ui().button_add_control_action, Qt::LeftButton);
+     },
+     "SELECT name FROM actions_component",
+     [](AppWindow& app) {
+         return row_and_field(app.ui().listwidget_control_actions,
+                              app.ui().lineedit_name_control_action);
+     },
+     [](const QString& text) {
+         return QStringList{text, text};
+     }},
+    {"variable_editor",
+     [](AppWindow& app) {
+         pump_controller();
+         enter_safety_tab(app, 1);
+     },
+     [](AppWindow& app, const QString& text) {
+         paste(app.ui().lineedit_name_controller_variable, text);
+         QTest::mouseClick(app.ui().button_add_controller_variable, Qt::LeftButton);
+     },
+     "SELECT name FROM variables",
+     [](AppWindow& app) {
+         return row_and_field(app.ui().listwidget_controller_variable,
+                              app.ui().lineedit_name_controller_variable);
+     },
+     [](const QString& text) {
+         return QStringList{text, text};
+     }},
+    {"variable_value_editor",
+     [](AppWindow& app) {
+         Fixture::variable(pump_controller(), "level", AppWindow::project_id("Pump"));
+         enter_safety_tab(app, 1);
+         click_row(app.ui().listwidget_controller_variable, 0);
+     },
+     [](AppWindow& app, const QString& text) {
+         paste(app.ui().lineedit_name_controller_variable_values, text);
+         QTest::mouseClick(app.ui().button_add_controller_variable_values, Qt::LeftButton);
+     },
+     "SELECT value FROM variables_values",
+     [](AppWindow& app) {
+         return row_and_field(app.ui().listwidget_controller_variable_values,
+                              app.ui().lineedit_name_controller_variable_values);
+     },
+     [](const QString& text) {
+         return QStringList{text, text};
+     }},
+    {"responsibility_editor",
+     [](AppWindow& app) {
+         pump_controller();
+         enter_safety_tab(app, 1);
+     },
+     [](AppWindow& app, const QString& text) {
+         paste(app.ui().lineedit_second_responsibility, text);
+         QTest::mouseClick(app.ui().button_saf_new_responsibility, Qt::LeftButton);
+     },
+     "SELECT description FROM responsibility",
+     [](AppWindow& app) {
+         return row_and_field(app.ui().list_second_responsibility,
+                              app.ui().lineedit_second_responsibility);
+     },
+     [](const QString& text) {
+         return QStringList{"R-1: " + text + ". ", text};
+     }},
+    {"uca_description_dialog",
+     [](AppWindow& app) {
+         controller_with_uca();
+         enter_safety_tab(app, 2);
+         click_row(app.ui().listwidget_third_uca_rule, 0);
+     },
+     [](AppWindow& app, const QString& text) {
+         app.modal.fill({{"description", text}});
+         QTest::mouseClick(app.ui().button_third_description_uca_rule, Qt::LeftButton);
+     },
+     "SELECT description FROM saf_uca",
+     [](AppWindow& app) {
+         const QLabel* label = app.ui().label_third_description_rule;
+         return QStringList{label->textFormat() == Qt::PlainText ? label->text() : "<rich text>"};
+     },
+     [](const QString& text) { return QStringList{text}; }},
+    // Three text edits; the list shows the stored texts.
+    {"causal_factor_dialog",
+     [](AppWindow& app) {
+         controller_with_uca();
+         enter_safety_tab(app, 3);
+         click_row(app.ui().listwidget_fourth_uca, 0);
+         click_row(app.ui().listwidget_fourth_causal_factor, 0);
+     },
+     [](AppWindow& app, const QString& text) {
+         app.modal.fill({{"cause", text}, {"requirement", text}, {"mechanism", text}});
+         QTest::mouseClick(app.ui().button_fourth_create_causal_factor, Qt::LeftButton);
+     },
+     "SELECT cause, requirement, mechanism FROM saf_loss_scenario_req",
+     [](AppWindow& app) {
+         QListWidget* list = app.ui().listwidget_fourth_requirement;
+         const QString row = list->count() ? list->item(0)->text() : QString();
+         return QStringList{between(row, "\nCause: ", "\nRecommendation: "),
+                            between(row, "\nRecommendation: ", "\nMechanism: "),
+                            between(row, "\nMechanism: ", "").chopped(1)};
+     },
+     [](const QString& text) {
+         return QStringList{collapsed(text), collapsed(text), text};
+     },
+     3,
+     {collapsed, collapsed, same}},
+    {"business_requirement_dialog",
+     [](AppWindow& app) {
+         pump_controller();
+         app.ui().tabWidget_main->setCurrentIndex(0);
+         app.ui().tabWidget_main->setCurrentIndex(2);
+     },
+     [](AppWindow& app, const QString& text) {
+         app.modal.fill({{"requirement", text}, {"pef_req", text}});
+         QTest::mouseClick(app.ui().button_bus_add, Qt::LeftButton);
+     },
+     "SELECT requirement, performance_req FROM bus_requirement",
+     [](AppWindow& app) {
+         QListWidget* list = app.ui().listwidget_bus_requirements;
+         const QString row = list->count() ? list->item(0)->text() : QString();
+         return QStringList{row};
+     },
+     [](const QString& text) {
+         return QStringList{"R - 1\nRequirement: " + text +
+                            "\nBusiness Performance Requirement: " + text};
+     },
+     2},
+    {"resource_requirement_dialog",
+     [](AppWindow& app) {
+         const int p = AppWindow::project_id("Pump");
+         Fixture::insert("INSERT INTO bus_requirement (requirement, mechanism, id_component, "
+                         "id_project, performance_req) VALUES ('Keep cost low', '', ?, ?, '')",
+                         {pump_controller(), p});
+         enter_performance_tab(app, 2);
+         click_row(app.ui().listwidget_bus_pef_requirement, 0);
+         click_row(app.ui().listwidget_bus_pef_resource, Constant::DB_ID_MEMORY - 1);
+     },
+     [](AppWindow& app, const QString& text) {
+         app.modal.fill({{"requirement", text}});
+         QTest::mouseClick(app.ui().button_bus_pef_add, Qt::LeftButton);
+     },
+     "SELECT requirement FROM pef_bus_res_requirement",
+     [](AppWindow& app) {
+         QListWidget* list = app.ui().listwidget_bus_pef_res_requirement;
+         return QStringList{list->count() ? list->item(0)->text() : QString()};
+     },
+     [](const QString& text) { return QStringList{"R - 1, name: Memory\nRequirement: " + text}; }},
+    {"controller_level_requirement_dialog",
+     [](AppWindow& app) {
+         pump_controller();
+         enter_performance_tab(app, 3);
+         app.ui().combobox_conflict_resource_performance->setCurrentIndex(Constant::DB_ID_MEMORY -
+                                                                          1);
+     },
+     [](AppWindow& app, const QString& text) {
+         app.modal.fill({{"requirement", text}});
+         QTest::mouseClick(app.ui().button_conflict_res_create, Qt::LeftButton);
+     },
+     "SELECT requirement FROM pef_res_requirement",
+     [](AppWindow& app) {
+         QListWidget* list = app.ui().listwidget_conflict_resource_requirement;
+         return QStringList{list->count() ? list->item(0)->text() : QString()};
+     },
+     [](const QString& text) { return QStringList{"RQ-1. Memory resource: " + text}; }},
 };
 
 void PrintTo(const Editor& e, std::ostream* os)
@@ -187,13 +471,14 @@ TEST_P(HostileText, IsStoredAndShownAsPasted)
     EXPECT_TRUE(app.out.isEmpty()) << app.out.join('\n').toStdString();
     QStringList stored_fields;
     for (int i = 0; i < editor.fields; ++i)
-        stored_fields << hostile.text;
+        stored_fields << (editor.stored_as.empty() ? hostile.text
+                                                   : editor.stored_as.at(i)(hostile.text));
     const QStringList stored = RawDb::rows(editor.stored);
     ASSERT_EQ(stored.size(), 1);
     // Compared as whole texts: '|' joins the fields and no hostile text holds one.
     EXPECT_TRUE(stored.first() == stored_fields.join('|'))
-        << "stored " << stored.first().size() << " characters, pasted "
-        << hostile.text.size() * editor.fields;
+        << "stored " << stored.first().size() << " characters, expected "
+        << stored_fields.join('|').size();
     EXPECT_TRUE(editor.shown(app) == editor.expected_shown(hostile.text));
 }
 

@@ -1,38 +1,12 @@
 #include "pages/business_dialog.h"
 
 #include "Tools/Named.h"
+#include "pages/dialog_parts.h"
 
 #include <QDialogButtonBox>
-#include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextOption>
 #include <QVBoxLayout>
-
-namespace {
-
-QFont dialog_font()
-{
-    return QFont(QStringLiteral("Arial"), 11);
-}
-
-QLabel* caption(QWidget* parent, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(dialog_font());
-    return label;
-}
-
-void text_field(QPlainTextEdit* edit, const QString& text)
-{
-    edit->setFont(dialog_font());
-    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    edit->setWordWrapMode(QTextOption::WordWrap);
-    edit->setPlainText(text);
-}
-
-}  // namespace
 
 Performance_Saf_Sec_Bus::Performance_Saf_Sec_Bus(const QString& controller_name,
                                                  const QString& requirement_text,
@@ -49,15 +23,13 @@ void Performance_Saf_Sec_Bus::gui_init(const QString& controller_name,
     resize(800, 400);
 
     auto* column = new QVBoxLayout(this);
-    NAMED(controller) = caption(this, "Controller: " + controller_name);
+    NAMED(controller) = dialog_caption(this, "Controller: " + controller_name);
     column->addWidget(controller);
-    column->addWidget(caption(this, QStringLiteral("Requirement:")));
-    NAMED(requirement) = new QPlainTextEdit(this);
-    text_field(requirement, requirement_text);
+    column->addWidget(dialog_caption(this, QStringLiteral("Requirement:")));
+    NAMED(requirement) = dialog_text_field(this, requirement_text);
     column->addWidget(requirement);
-    column->addWidget(caption(this, QStringLiteral("Business Performance Requirement")));
-    NAMED(pef_req) = new QPlainTextEdit(this);
-    text_field(pef_req, pef_req_text);
+    column->addWidget(dialog_caption(this, QStringLiteral("Business Performance Requirement")));
+    NAMED(pef_req) = dialog_text_field(this, pef_req_text);
     column->addWidget(pef_req);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

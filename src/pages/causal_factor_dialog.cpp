@@ -1,35 +1,18 @@
 #include "pages/causal_factor_dialog.h"
 
+#include "pages/dialog_parts.h"
+
 #include <QDialogButtonBox>
-#include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextOption>
 #include <QVBoxLayout>
 
 namespace {
 
-QFont field_font()
-{
-    return QFont(QStringLiteral("Arial"), 11);
-}
-
-QLabel* caption(QWidget* parent, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(field_font());
-    return label;
-}
-
 QPlainTextEdit* text_field(QWidget* parent, const char* name, const QString& text)
 {
-    auto* edit = new QPlainTextEdit(parent);
+    QPlainTextEdit* edit = dialog_text_field(parent, text);
     edit->setObjectName(QString::fromLatin1(name));
-    edit->setFont(field_font());
-    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    edit->setWordWrapMode(QTextOption::WordWrap);
-    edit->setPlainText(text);
     return edit;
 }
 
@@ -67,21 +50,21 @@ void CausalFactorDialog::gui_init(const QString& cause_text, const QString& requ
 
     auto* column = new QVBoxLayout();
     column->addStretch();
-    QLabel* header = caption(this, header_text(name_src, name_dst));
+    QLabel* header = dialog_caption(this, header_text(name_src, name_dst));
     header->setObjectName(QStringLiteral("header"));
     column->addWidget(header);
-    column->addWidget(caption(this, QStringLiteral("Cause")));
+    column->addWidget(dialog_caption(this, QStringLiteral("Cause")));
     cause = text_field(this, "cause", cause_text);
     column->addWidget(cause);
     column->addWidget(
-        caption(this, QStringLiteral("Recommendation (use the following structure):")));
+        dialog_caption(this, QStringLiteral("Recommendation (use the following structure):")));
     requirement = text_field(this, "requirement", requirement_text);
     column->addWidget(requirement);
-    column->addWidget(caption(this, QStringLiteral("Mechanism")));
+    column->addWidget(dialog_caption(this, QStringLiteral("Mechanism")));
     mechanism = text_field(this, "mechanism", mechanism_text);
     column->addWidget(mechanism);
     if (show_pef_requirement) {
-        column->addWidget(caption(this, QStringLiteral("Safety Performance Requirement")));
+        column->addWidget(dialog_caption(this, QStringLiteral("Safety Performance Requirement")));
         pef_req = text_field(this, "pef_req", performance_req);
         column->addWidget(pef_req);
     }

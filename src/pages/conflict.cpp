@@ -19,7 +19,7 @@
 #include "app_state.h"
 #include "pages/requirement_changes.h"
 #include "pages/resource_dialog.h"
-#include "reports/reports.h"
+#include "pages/reports.h"
 #include "ui_mainwindow.h"
 
 #include <QSignalBlocker>

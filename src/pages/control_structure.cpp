@@ -72,26 +72,6 @@ EditorKind<Component> controller_kind(Ui_MainWindow& ui)
     return kind;
 }
 
-// A value of a child of the controlled process; the column gives it its variable.
-EditorKind<Variable_Values> value_kind()
-{
-    EditorKind<Variable_Values> kind;
-    kind.text = [](const Variable_Values& v) { return v.value; };
-    kind.make = [](const QString& text, const QString& now) {
-        return Variable_Values(0, 0, text, now, now);
-    };
-    kind.edit = [](Variable_Values& v, const QString& text, const QString& now) {
-        v.value = text;
-        v.edited_date = now;
-    };
-    kind.delete_title = QStringLiteral("Delete Value?");
-    kind.delete_question = [](const Variable_Values& v) {
-        return QStringLiteral("Are you sure that you want delete value: ") + v.value +
-               QStringLiteral("?");
-    };
-    return kind;
-}
-
 // The component of the list's current row, when there is one in the cache.
 std::function<std::optional<Component>()> chosen_in(QListWidget* list,
                                                     const std::vector<Component>& cache)
@@ -118,6 +98,25 @@ void choose_component(ListEditor<Component>& editor, const std::vector<Component
 }
 
 }  // namespace
+
+EditorKind<Variable_Values> value_kind()
+{
+    EditorKind<Variable_Values> kind;
+    kind.text = [](const Variable_Values& v) { return v.value; };
+    kind.make = [](const QString& text, const QString& now) {
+        return Variable_Values(0, 0, text, now, now);
+    };
+    kind.edit = [](Variable_Values& v, const QString& text, const QString& now) {
+        v.value = text;
+        v.edited_date = now;
+    };
+    kind.delete_title = QStringLiteral("Delete Value?");
+    kind.delete_question = [](const Variable_Values& v) {
+        return QStringLiteral("Are you sure that you want delete value: ") + v.value +
+               QStringLiteral("?");
+    };
+    return kind;
+}
 
 ControlStructurePage::ControlStructurePage(Ui_MainWindow& ui)
     : ui(ui), controllers({ui.listwidget_controllers, ui.lineedit_name_controller, nullptr,

@@ -51,6 +51,9 @@ struct ConnectionPanel {
     void choose_row();
 };
 
+// A variable's value: its list gives it the variable. Shared by every value list.
+EditorKind<Variable_Values> value_kind();
+
 // One column of group 11°: the values of the one variable of a child of the
 // controlled process.
 struct ProcessValues {

@@ -2,6 +2,7 @@
 // control actions, variables, values and responsibilities of the controller
 // chosen in combobox_second_controller, and the warning check.
 #include "pages/controller_details.h"
+#include "pages/control_structure.h"
 
 #include "app.h"
 
@@ -60,6 +61,49 @@ std::vector<int> carried_links(const std::vector<Component_Link_Var>& rows)
     for (const Component_Link_Var& row : rows)
         ids.push_back(row.id_link);
     return ids;
+}
+
+// Where an action or a variable travels: the links it may take, and those it is on.
+struct Travel {
+    std::vector<Component_Link> (*links_of_controller)(int id_component);
+    std::vector<Component_Link_Var> (*carried_by)(int id_record);
+    int (*carry)(int id_record, int id_link);
+    void (*forget)(int id_record);
+};
+
+const Travel kActionTravel{DB_Components_Links::select_all_component_links_actions_by_component,
+                           DB_Components_Links::select_act_link,
+                           DB_Components_Links::insert_link_act,
+                           DB_Components_Links::delete_link_act};
+const Travel kVariableTravel{DB_Components_Links::select_all_component_links_feedback_by_component,
+                             DB_Components_Links::select_var_link,
+                             DB_Components_Links::insert_link_var,
+                             DB_Components_Links::delete_link_var};
+
+// Refills a link list and its cache: the controller's links, the chosen
+// record's selected.
+void show_travel(const Travel& travel, QListWidget* list, std::vector<Component_Link>& cache,
+                 const std::optional<Component>& controller, std::optional<int> id_record)
+{
+    std::vector<Component_Link> links;
+    std::vector<int> carried;
+    if (controller) {
+        DB::Scope scope;
+        links = travel.links_of_controller(controller->id);
+        if (id_record)
+            carried = carried_links(travel.carried_by(*id_record));
+        scope.commit();
+    }
+    cache = std::move(links);
+    show_links(list, cache, carried);
+}
+
+// Puts the record on `links`, off whatever it was on before; inside the caller's scope.
+void retravel(const Travel& travel, int id_record, const std::vector<Component_Link>& links)
+{
+    travel.forget(id_record);
+    for (const Component_Link& link : links)
+        travel.carry(id_record, link.id);
 }
 
 QString constraint_row(const Safety_Constraint& c)
@@ -121,25 +165,6 @@ EditorKind<Variables> variable_kind()
     kind.delete_title = QStringLiteral("Delete Variable?");
     kind.delete_question = [](const Variables& v) {
         return QStringLiteral("Are you sure that you want delete variable: ") + v.name +
-               QStringLiteral("?");
-    };
-    return kind;
-}
-
-EditorKind<Variable_Values> value_kind()
-{
-    EditorKind<Variable_Values> kind;
-    kind.text = [](const Variable_Values& v) { return v.value; };
-    kind.make = [](const QString& text, const QString& now) {
-        return Variable_Values(0, 0, text, now, now);
-    };
-    kind.edit = [](Variable_Values& v, const QString& text, const QString& now) {
-        v.value = text;
-        v.edited_date = now;
-    };
-    kind.delete_title = QStringLiteral("Delete Value?");
-    kind.delete_question = [](const Variable_Values& v) {
-        return QStringLiteral("Are you sure that you want delete value: ") + v.value +
                QStringLiteral("?");
     };
     return kind;
@@ -304,19 +329,9 @@ void MainWindow::load_controller_control_actions()
 void MainWindow::load_controller_actions_connections()
 {
     ControllerDetailsPage& page = *controller_details_page;
-    const std::optional<Component> controller = page.chosen_controller();
-    std::vector<Component_Link> links;
-    std::vector<int> carried;
-    if (controller) {
-        DB::Scope scope;
-        links =
-            DB_Components_Links::select_all_component_links_actions_by_component(controller->id);
-        if (const std::optional<Action_Component>& action = page.actions.chosen())
-            carried = carried_links(DB_Components_Links::select_act_link(action->id));
-        scope.commit();
-    }
-    list_links_actions_controller = std::move(links);
-    show_links(ui->listwidget_second_links_act, list_links_actions_controller, carried);
+    const std::optional<Action_Component>& action = page.actions.chosen();
+    show_travel(kActionTravel, ui->listwidget_second_links_act, list_links_actions_controller,
+                page.chosen_controller(), action ? std::optional<int>(action->id) : std::nullopt);
 }
 
 void MainWindow::on_listwidget_control_action_clicked()
@@ -358,9 +373,7 @@ void MainWindow::on_button_update_control_action_clicked()
                         [&](const Action_Component& action) {
                             DB::Scope scope;
                             DB_Actions_Components::update(action);
-                            DB_Components_Links::delete_link_act(action.id);
-                            for (const Component_Link& link : links)
-                                DB_Components_Links::insert_link_act(action.id, link.id);
+                            retravel(kActionTravel, action.id, links);
                             scope.commit();
                         },
                         [this] { load_controller_control_actions(); });
@@ -403,19 +416,10 @@ void MainWindow::load_component_controller_variables()
 void MainWindow::load_controller_variable_connections()
 {
     ControllerDetailsPage& page = *controller_details_page;
-    const std::optional<Component> controller = page.chosen_controller();
-    std::vector<Component_Link> links;
-    std::vector<int> carried;
-    if (controller) {
-        DB::Scope scope;
-        links =
-            DB_Components_Links::select_all_component_links_feedback_by_component(controller->id);
-        if (const std::optional<Variables>& variable = page.variables.chosen())
-            carried = carried_links(DB_Components_Links::select_var_link(variable->id));
-        scope.commit();
-    }
-    list_links_variable_controller = std::move(links);
-    show_links(ui->listwidget_second_links_var, list_links_variable_controller, carried);
+    const std::optional<Variables>& variable = page.variables.chosen();
+    show_travel(kVariableTravel, ui->listwidget_second_links_var, list_links_variable_controller,
+                page.chosen_controller(),
+                variable ? std::optional<int>(variable->id) : std::nullopt);
 }
 
 void MainWindow::load_component_controller_variables_values()
@@ -467,9 +471,7 @@ void MainWindow::on_button_update_controller_variable_clicked()
         [&](const Variables& variable) {
             DB::Scope scope;
             DB_Variables::update(variable);
-            DB_Components_Links::delete_link_var(variable.id);
-            for (const Component_Link& link : links)
-                DB_Components_Links::insert_link_var(variable.id, link.id);
+            retravel(kVariableTravel, variable.id, links);
             scope.commit();
         },
         [this] { load_component_controller_variables(); });

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <functional>
+
 namespace Requirement_Changes {
 
 namespace {
@@ -34,6 +36,36 @@ bool confirm_deletion(const QString& confirmation, int position)
                           confirmation + QString::number(position) + "?");
 }
 
+// The dialog accepted, its texts are stored in one scope; false when cancelled.
+template <class Dialog, class Store>
+bool stored_from(Dialog& dialog, Store store)
+{
+    if (Modal::exec(dialog) != QDialog::Accepted)
+        return false;
+    DB::Scope scope;
+    store(dialog);
+    scope.commit();
+    return true;
+}
+
+// The change box, then the edit or the numbered delete question.
+Change update_or_delete(const Resource_Box& box, int position, const std::function<bool()>& edit,
+                        const std::function<void()>& remove)
+{
+    const QString choice = change_box(box.question);
+    if (choice == QLatin1String("Update"))
+        return edit() ? Change::Updated : Change::None;
+    if (choice == QLatin1String("Delete")) {
+        if (!confirm_deletion(box.confirmation, position))
+            return Change::None;
+        DB::Scope scope;
+        remove();
+        scope.commit();
+        return Change::Deleted;
+    }
+    return Change::None;
+}
+
 }  // namespace
 
 Resource_Box recommendation_box()
@@ -44,28 +76,17 @@ Resource_Box recommendation_box()
 
 Change change_safety_requirement(const Loss_Scenario_Req& r, int position)
 {
-    const Resource_Box texts = recommendation_box();
-    const QString choice = change_box(texts.question);
-    if (choice == QLatin1String("Update")) {
-        CausalFactorDialog dialog(r.cause, r.requirement, r.mechanism, r.name_src, r.name_dst,
-                                  r.name_cause, true, r.performance_req);
-        if (Modal::exec(dialog) != QDialog::Accepted)
-            return Change::None;
-        DB::Scope scope;
-        DB_Loss_Scenario_Req::update(r.id, dialog.cause_text(), dialog.requirement_text(),
-                                     dialog.mechanism_text(), dialog.pef_req_text());
-        scope.commit();
-        return Change::Updated;
-    }
-    if (choice == QLatin1String("Delete")) {
-        if (!confirm_deletion(texts.confirmation, position))
-            return Change::None;
-        DB::Scope scope;
-        DB_Loss_Scenario_Req::delete_by_id(r.id);
-        scope.commit();
-        return Change::Deleted;
-    }
-    return Change::None;
+    return update_or_delete(
+        recommendation_box(), position,
+        [&r] {
+            CausalFactorDialog dialog(r.cause, r.requirement, r.mechanism, r.name_src, r.name_dst,
+                                      r.name_cause, true, r.performance_req);
+            return stored_from(dialog, [&r](const CausalFactorDialog& d) {
+                DB_Loss_Scenario_Req::update(r.id, d.cause_text(), d.requirement_text(),
+                                             d.mechanism_text(), d.pef_req_text());
+            });
+        },
+        [&r] { DB_Loss_Scenario_Req::delete_by_id(r.id); });
 }
 
 Change change_security_requirement(const Stride_Requirement& r)
@@ -110,52 +131,31 @@ Change change_security_requirement(const Stride_Requirement& r)
 
 Change change_business_requirement(const Business& r, int position)
 {
-    const Resource_Box texts = recommendation_box();
-    const QString choice = change_box(texts.question);
-    if (choice == QLatin1String("Update")) {
-        Performance_Saf_Sec_Bus dialog(r.name_component, r.requirement, r.performance_req);
-        if (Modal::exec(dialog) != QDialog::Accepted)
-            return Change::None;
-        DB::Scope scope;
-        DB_Bus_Requirement::update(r.id, dialog.requirement_text(), QString(""),
-                                   dialog.pef_req_text());
-        scope.commit();
-        return Change::Updated;
-    }
-    if (choice == QLatin1String("Delete")) {
-        if (!confirm_deletion(texts.confirmation, position))
-            return Change::None;
-        DB::Scope scope;
-        DB_Bus_Requirement::delete_(r.id);
-        scope.commit();
-        return Change::Deleted;
-    }
-    return Change::None;
+    return update_or_delete(
+        recommendation_box(), position,
+        [&r] {
+            Performance_Saf_Sec_Bus dialog(r.name_component, r.requirement, r.performance_req);
+            return stored_from(dialog, [&r](const Performance_Saf_Sec_Bus& d) {
+                DB_Bus_Requirement::update(r.id, d.requirement_text(), QString(""),
+                                           d.pef_req_text());
+            });
+        },
+        [&r] { DB_Bus_Requirement::delete_(r.id); });
 }
 
 Change change_resource_requirement(int id, const QString& description, const QString& text,
                                    int position, const Resource_Table& table,
                                    const Resource_Box& box)
 {
-    const QString choice = change_box(box.question);
-    if (choice == QLatin1String("Update")) {
-        Pef_Resource_Requiremnt dialog(description, text);
-        if (Modal::exec(dialog) != QDialog::Accepted)
-            return Change::None;
-        DB::Scope scope;
-        table.update(id, dialog.requirement_text());
-        scope.commit();
-        return Change::Updated;
-    }
-    if (choice == QLatin1String("Delete")) {
-        if (!confirm_deletion(box.confirmation, position))
-            return Change::None;
-        DB::Scope scope;
-        table.remove(id);
-        scope.commit();
-        return Change::Deleted;
-    }
-    return Change::None;
+    return update_or_delete(
+        box, position,
+        [&] {
+            Pef_Resource_Requiremnt dialog(description, text);
+            return stored_from(dialog, [&](const Pef_Resource_Requiremnt& d) {
+                table.update(id, d.requirement_text());
+            });
+        },
+        [&] { table.remove(id); });
 }
 
 void report_unsaved(const std::optional<int>& id)

@@ -1,30 +1,12 @@
 #include "pages/resource_dialog.h"
 
 #include "Tools/Named.h"
+#include "pages/dialog_parts.h"
 
 #include <QDialogButtonBox>
-#include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextOption>
 #include <QVBoxLayout>
-
-namespace {
-
-QFont dialog_font()
-{
-    return QFont(QStringLiteral("Arial"), 11);
-}
-
-QLabel* caption(QWidget* parent, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(dialog_font());
-    return label;
-}
-
-}  // namespace
 
 Pef_Resource_Requiremnt::Pef_Resource_Requiremnt(const QString& description_text,
                                                  const QString& requirement_text, QWidget* parent)
@@ -40,15 +22,11 @@ void Pef_Resource_Requiremnt::gui_init(const QString& description_text,
     resize(800, 400);
 
     auto* column = new QVBoxLayout(this);
-    NAMED(description) = caption(this, "Description: " + description_text);
+    NAMED(description) = dialog_caption(this, "Description: " + description_text);
     description->setWordWrap(true);
     column->addWidget(description);
-    column->addWidget(caption(this, QStringLiteral("Requirement:")));
-    NAMED(requirement) = new QPlainTextEdit(this);
-    requirement->setFont(dialog_font());
-    requirement->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    requirement->setWordWrapMode(QTextOption::WordWrap);
-    requirement->setPlainText(requirement_text);
+    column->addWidget(dialog_caption(this, QStringLiteral("Requirement:")));
+    NAMED(requirement) = dialog_text_field(this, requirement_text);
     column->addWidget(requirement);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tools/Modal.h"
+#include "support/Widgets.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -28,31 +29,8 @@
 //     EXPECT_EQ(boxes.seen.at(1).fields.at("requirement"), "old");
 namespace page_test {
 
-inline QStringList texts(const QListWidget* list)
-{
-    QStringList out;
-    for (int row = 0; row < list->count(); ++row)
-        out << list->item(row)->text();
-    return out;
-}
-
-inline QStringList texts(const QComboBox* combo)
-{
-    QStringList out;
-    for (int i = 0; i < combo->count(); ++i)
-        out << combo->itemText(i);
-    return out;
-}
-
-// A real mouse click on the row's centre.
-inline void click_row(QListWidget* list, int row)
-{
-    QListWidgetItem* item = list->item(row);
-    ASSERT_NE(item, nullptr) << "no row " << row;
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualItemRect(item).center());
-}
+using Widgets::click_row;
+using Widgets::texts;
 
 struct Boxes {
     struct Seen {

@@ -1,5 +1,6 @@
 #include "support/Widgets.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -34,6 +35,14 @@ QStringList texts(const QListWidget* list)
     QStringList out;
     for (int row = 0; row < list->count(); ++row)
         out << list->item(row)->text();
+    return out;
+}
+
+QStringList texts(const QComboBox* combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
     return out;
 }
 

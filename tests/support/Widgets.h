@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 
@@ -18,6 +19,7 @@ void type(QLineEdit* field, const QString& text);
 // A mouse click on the row; in a multi-selection list it toggles the row.
 void click_row(QListWidget* list, int row);
 QStringList texts(const QListWidget* list);
+QStringList texts(const QComboBox* combo);
 std::vector<int> selected(const QListWidget* list);
 
 }  // namespace Widgets

@@ -1,5 +1,5 @@
 // Handlers and loaders of the on-screen and PDF reports.
-#include "reports/reports.h"
+#include "pages/reports.h"
 
 #include "Tools/PdfTools.h"
 #include "app.h"
