@@ -16,12 +16,18 @@
 #include "Database/safety/DB_Hazards.h"
 #include "Database/safety/DB_Loss_Scenario_Req.h"
 #include "Database/safety/DB_Losses.h"
+#include "Database/safety/DB_Project_Files.h"
 #include "Database/safety/DB_Projects.h"
+#include "Database/safety/DB_Responsibility.h"
 #include "Database/safety/DB_Safety_Constraints.h"
 #include "Database/safety/DB_UCA.h"
 #include "Database/safety/DB_Variables.h"
 #include "Database/safety/DB_Variables_Values.h"
 #include "Database/security/DB_Sec_Stride_Requirement.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <map>
@@ -50,7 +56,7 @@ const int ACTUATORS = 27;
 const int SENSORS = 27;
 const int EXTERNAL_SYSTEMS = 25;  // with the controllers and the process: 100 components
 const int ACTIONS_PER_CONTROLLER = 5;
-const int VARIABLES_PER_CONTROLLER = 10;
+const int VARIABLES_PER_CONTROLLER = 6;  // 4 096 rows in a context table
 const int VALUES_PER_VARIABLE = 4;
 const int UCAS = 1000;
 const int CONTEXT_PAIRS = 3;
@@ -63,6 +69,9 @@ const int SECURITY_RESOURCE_ROWS = 450;
 const int BUSINESS_RESOURCE_ROWS = 300;
 const int CONTROLLER_RESOURCE_ROWS = 200;  // 1 500 resource requirements in all
 const int LINKS = 300;
+const int RESPONSIBILITIES_PER_CONTROLLER = 3;  // tied to 0, 1 and 2 constraints
+const int VALUES_PER_PROCESS_CHILD = 4;         // of the Input, Output and disturbances
+const int PICTURES = 3;                         // every picture slot of the project
 
 const char* const DATE = "01/01/2024 08:00:00";
 const unsigned SEED = 20240917;
@@ -141,7 +150,8 @@ std::vector<std::pair<QString, long long>> expected_rows(int scale)
         {"components_links", n * LINKS},
         {"actions_component", n * CONTROLLERS * ACTIONS_PER_CONTROLLER},
         {"variables", n * CONTROLLERS * VARIABLES_PER_CONTROLLER + 3},  // + the process children's
-        {"variables_values", n * CONTROLLERS * VARIABLES_PER_CONTROLLER * VALUES_PER_VARIABLE},
+        {"variables_values", n * CONTROLLERS * VARIABLES_PER_CONTROLLER * VALUES_PER_VARIABLE +
+                                 3 * VALUES_PER_PROCESS_CHILD},
         {"saf_uca", n * UCAS},
         {"saf_uca_context", n * UCAS * CONTEXT_PAIRS},
         {"saf_uca_hazard", n * UCAS * HAZARDS_PER_UCA},
@@ -152,6 +162,9 @@ std::vector<std::pair<QString, long long>> expected_rows(int scale)
         {"pef_sec_res_requirement", n * SECURITY_RESOURCE_ROWS},
         {"pef_bus_res_requirement", n * BUSINESS_RESOURCE_ROWS},
         {"pef_res_requirement", n * CONTROLLER_RESOURCE_ROWS},
+        {"responsibility", n * CONTROLLERS * RESPONSIBILITIES_PER_CONTROLLER},
+        {"responsibility_ssc", n * CONTROLLERS * (0 + 1 + 2)},
+        {"project_files", PICTURES},
     };
 }
 
@@ -440,6 +453,50 @@ Generated_Project generate(int scale)
                    numbered("Controller resource need", i + 1), resource(), P,
                    at(g.analysed, draw.below(static_cast<int>(g.analysed.size())))),
                "controller resource requirement");
+
+    // Written last, so that every draw above stays what it was before these rows existed.
+    // --- Responsibilities, tied to 0, 1 or 2 constraints ----------------------
+    std::vector<int> constraints;
+    for (const Safety_Constraint& c :
+         DB_Safety_Constraints::select_all_safety_constraints_by_project(P))
+        constraints.push_back(c.id);
+    int responsibility_number = 0;
+    for (int c : ctrl) {
+        for (int r = 0; r < RESPONSIBILITIES_PER_CONTROLLER; ++r) {
+            std::vector<Responsibility_ssc> ties;
+            for (int pick : draw.distinct(r, static_cast<int>(constraints.size())))
+                ties.emplace_back(0, 0, constraints.at(static_cast<size_t>(pick)));
+            ++responsibility_number;
+            DB_Responsibility::insert_to_responsibility(Responsibility(
+                0, numbered("Duty", responsibility_number), P, responsibility_number, c, ties));
+        }
+    }
+
+    // --- Values of the controlled process's inputs, outputs and disturbances --
+    for (const Component& child : DB_Components::select_component_by_father(process))
+        for (const Variables& variable :
+             DB_Variables::select_variables_by_component_project(child.id, P))
+            for (int k = 0; k < VALUES_PER_PROCESS_CHILD; ++k)
+                DB_Variables_Values::insert(
+                    Variable_Values(0, variable.id, child.name + " " + numbered("level", k + 1),
+                                    DATE, std::nullopt));
+
+    // --- The control-structure pictures, written into Files -------------------
+    for (int slot = 1; slot <= PICTURES; ++slot) {
+        QImage image(1200, 800, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(slot * 100, 60, 240));
+        {
+            QPainter painter(&image);
+            painter.setPen(QPen(Qt::black, 3));
+            for (int box = 0; box < 12; ++box)
+                painter.drawRect(60 + (box % 4) * 280, 80 + (box / 4) * 240, 200, 120);
+        }
+        const QString name = QString("%1_structure_%2.png").arg(P).arg(slot);
+        if (!image.save("Files/" + name))
+            throw std::runtime_error("cannot write the picture Files/" + name.toStdString());
+        if (DB_Project_Files::insert_control_srtucture_file(P, "Files\\" + name, DATE, slot) <= 0)
+            throw std::runtime_error("the module stored no picture");
+    }
 
     scope.commit();
     return g;

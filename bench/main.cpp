@@ -18,12 +18,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -80,6 +83,7 @@ struct Options {
     int scale = 1;
     bool keep = false;
     bool wall = false;
+    QString pages;  // only the page families whose name holds this; empty: all
 };
 
 // A working folder with the folders the program expects; the current one
@@ -95,6 +99,16 @@ public:
         for (const char* folder : {"Database", "Files", "Reports", "Images", "Ontologies"})
             root.mkpath(folder);
         QDir::setCurrent(dir_.path());
+        // The pictures the run script renders into Images, which the pages show.
+        for (const char* picture : {Constant::DEFAULT_IMAGE_PATH, Constant::IMAGE_STPA_LOSS}) {
+            QImage image(640, 420, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.drawText(image.rect(), Qt::AlignCenter, QString::fromLatin1(picture));
+            painter.end();
+            if (!image.save(QString::fromLatin1(picture)))
+                throw std::runtime_error(std::string("cannot write ") + picture);
+        }
     }
     ~Working_Folder() { QDir::setCurrent(previous_); }
     Working_Folder(const Working_Folder&) = delete;
@@ -188,11 +202,26 @@ long long item_count(const Widget_Texts& texts)
 {
     long long n = 0;
     for (const auto& entry : texts)
-        n += entry.second.size();
+        n += entry.second.texts.size();
     return n;
 }
 
-std::vector<Page_Result> measure_pages(MainWindow& window, int id_project, int runs)
+// Where the page load and the floor part, for the mismatch line.
+QString first_text_difference(const Widget_Contents& page, const Widget_Contents& floor)
+{
+    const int n = std::min(page.texts.size(), floor.texts.size());
+    for (int i = 0; i < n; ++i)
+        if (page.texts.at(i) != floor.texts.at(i))
+            return QString("text %1: \"%2\" against \"%3\"")
+                .arg(i)
+                .arg(page.texts.at(i).left(200), floor.texts.at(i).left(200));
+    if (page.texts.size() != floor.texts.size())
+        return QString("text %1 is missing on one side").arg(n);
+    return QString("state \"%1\" against \"%2\"").arg(page.state.left(200), floor.state.left(200));
+}
+
+std::vector<Page_Result> measure_pages(MainWindow& window, int id_project, int runs,
+                                       const QString& only)
 {
     QMainWindow bare;
     Ui_MainWindow form;
@@ -211,8 +240,13 @@ std::vector<Page_Result> measure_pages(MainWindow& window, int id_project, int r
     });
     std::vector<Page_Result> results;
     for (const Page_Family& family : page_families()) {
+        if (!family.name.contains(only, Qt::CaseInsensitive))
+            continue;
         Page_Result r;
         r.name = family.name;
+        show_tab(*window.ui, family.tab);
+        show_tab(form, family.tab);
+        QApplication::processEvents();
         // The widgets' own deferred work (layout, repaint) is part of a fill.
         r.page_ms = median_ms(runs, [&] {
             family.load(window);
@@ -228,10 +262,11 @@ std::vector<Page_Result> measure_pages(MainWindow& window, int id_project, int r
         for (const QString& widget : family.widgets)
             if (loaded.at(widget) != floored.at(widget))
                 loud(QString("%1: %2 holds %3 texts after the page load and %4 after the floor, "
-                             "or other texts")
+                             "or other texts; %5")
                          .arg(family.name, widget)
-                         .arg(loaded.at(widget).size())
-                         .arg(floored.at(widget).size()));
+                         .arg(loaded.at(widget).texts.size())
+                         .arg(floored.at(widget).texts.size())
+                         .arg(first_text_difference(loaded.at(widget), floored.at(widget))));
         if (r.items == 0)
             loud(family.name + ": the page shows no texts, nothing was compared");
         if (boxes)
@@ -452,7 +487,8 @@ void measure_first_paint(const QString& generated, int runs)
 
 int usage_error(const char* program)
 {
-    std::fprintf(stderr, "usage: %s [--runs N] [--scale N] [--keep] [--wall]\n", program);
+    std::fprintf(stderr, "usage: %s [--runs N] [--scale N] [--keep] [--wall] [--pages TEXT]\n",
+                 program);
     return 2;
 }
 
@@ -482,6 +518,8 @@ int main(int argc, char** argv)
             options.keep = true;
         } else if (std::strcmp(argv[i], "--wall") == 0) {
             options.wall = true;
+        } else if (std::strcmp(argv[i], "--pages") == 0 && i + 1 < argc) {
+            options.pages = QString::fromLocal8Bit(argv[++i]);
         } else {
             return usage_error(argv[0]);
         }
@@ -545,7 +583,7 @@ int main(int argc, char** argv)
             Stdout::set_sink({});
             if (!out.isEmpty())
                 loud("the window printed while it opened: " + out.join(" | "));
-            print_pages(measure_pages(window, project.id_project, options.runs));
+            print_pages(measure_pages(window, project.id_project, options.runs, options.pages));
         }
 
         line("");

@@ -13,12 +13,6 @@
 
 namespace {
 
-QString text_of(const SQLite::Statement& row, int column)
-{
-    const SQLite::Column c = row.getColumn(column);
-    return DB::from_utf8(static_cast<const char*>(c.getBlob()), c.getBytes());
-}
-
 // The first analysed controller of the project bound as ?1.
 const char* const FIRST_CONTROLLER =
     "(SELECT id FROM components WHERE id_thing = 1 AND id_project = ?1 AND "
@@ -38,8 +32,8 @@ std::function<void(const SQLite::Statement&, QStringList&)> grouped(
             texts << lines(row, texts.size() + 1);
         }
         if (row.getColumn(head + 1).getInt())
-            texts.last() += QStringLiteral("\n") + text_of(row, head + 2) + QStringLiteral(": ") +
-                            text_of(row, head + 3);
+            texts.last() += QStringLiteral("\n") + column_text(row, head + 2) +
+                            QStringLiteral(": ") + column_text(row, head + 3);
     };
 }
 
@@ -55,7 +49,7 @@ void controllers(Floor& f, QComboBox* combo)
            "SELECT name FROM components WHERE id_thing = 1 AND id_project = ? AND "
            "is_external_component = 0 AND is_human = 0 ORDER BY id",
            {f.id_project()},
-           [](const SQLite::Statement& row, QStringList& texts) { texts << text_of(row, 0); });
+           [](const SQLite::Statement& row, QStringList& texts) { texts << column_text(row, 0); });
 }
 
 void conflict_floor(Floor& f)
@@ -66,8 +60,9 @@ void conflict_floor(Floor& f)
     controllers(f, ui.combobox_conflict_controller);
     for (QComboBox* combo :
          {ui.combobox_conflict_resource, ui.combobox_conflict_resource_performance})
-        f.fill(combo, "SELECT name FROM pef_resource ORDER BY id", {},
-               [](const SQLite::Statement& row, QStringList& texts) { texts << text_of(row, 0); });
+        f.fill(
+            combo, "SELECT name FROM pef_resource ORDER BY id", {},
+            [](const SQLite::Statement& row, QStringList& texts) { texts << column_text(row, 0); });
     f.fill(ui.listwidget_saf_conflict_requirement,
            "SELECT r.id, cause.name, r.cause, r.requirement, r.mechanism, r.performance_req" +
                std::string(ROW_COLUMNS) +
@@ -81,9 +76,10 @@ void conflict_floor(Floor& f)
                " AND EXISTS (SELECT 1 FROM saf_uca u WHERE u.id = r.id_uca) ORDER BY r.id, p.id",
            params, grouped(5, [](const SQLite::Statement& row, int n) {
                return "R_Saf - " + QString::number(n) + ", causal factor originating element " +
-                      text_of(row, 1) + "\nCause: " + text_of(row, 2) +
-                      "\nRequirement: " + text_of(row, 3) + "\nMechanism: " + text_of(row, 4) +
-                      "\nPerformance Requirement: " + text_of(row, 5);
+                      column_text(row, 1) + "\nCause: " + column_text(row, 2) +
+                      "\nRequirement: " + column_text(row, 3) +
+                      "\nMechanism: " + column_text(row, 4) +
+                      "\nPerformance Requirement: " + column_text(row, 5);
            }));
     // Component recommendations of the controller, then those of its links.
     f.fill(ui.listwidget_sec_conflict_requirement,
@@ -106,10 +102,11 @@ void conflict_floor(Floor& f)
                "p.id_resource = ?2 " +
                ROW_JOINS + "ORDER BY r.grp, r.id, p.id",
            params, grouped(6, [](const SQLite::Statement& row, int n) {
-               return "R_Sec - " + QString::number(n) + ", threat class " + text_of(row, 1) +
-                      " (Priority: " + text_of(row, 2) + ")\nCause: " + text_of(row, 3) +
-                      "\nRequirement: " + text_of(row, 4) + "\nMechanism: " + text_of(row, 5) +
-                      "\nPerformance Requirement: " + text_of(row, 6);
+               return "R_Sec - " + QString::number(n) + ", threat class " + column_text(row, 1) +
+                      " (Priority: " + column_text(row, 2) + ")\nCause: " + column_text(row, 3) +
+                      "\nRequirement: " + column_text(row, 4) +
+                      "\nMechanism: " + column_text(row, 5) +
+                      "\nPerformance Requirement: " + column_text(row, 6);
            }));
     f.fill(ui.listwidget_bus_conflict_requirement,
            "SELECT b.id, k.name, b.requirement, b.performance_req" + std::string(ROW_COLUMNS) +
@@ -119,9 +116,9 @@ void conflict_floor(Floor& f)
                ROW_JOINS + "WHERE b.id_component = " + controller +
                " AND b.id_project = ?1 ORDER BY b.id, p.id",
            params, grouped(3, [](const SQLite::Statement& row, int n) {
-               return "R_Bus - " + QString::number(n) + ", business element " + text_of(row, 1) +
-                      "\nRequirement: " + text_of(row, 2) +
-                      "\nPerformance Requirement: " + text_of(row, 3);
+               return "R_Bus - " + QString::number(n) + ", business element " +
+                      column_text(row, 1) + "\nRequirement: " + column_text(row, 2) +
+                      "\nPerformance Requirement: " + column_text(row, 3);
            }));
     f.fill(ui.listwidget_conflict_resource_requirement,
            "SELECT res.name, p.requirement FROM pef_res_requirement p "
@@ -129,8 +126,8 @@ void conflict_floor(Floor& f)
            "JOIN pef_resource res ON res.id = p.id_resource WHERE p.id_component = " +
                controller + " ORDER BY p.id",
            {f.id_project()}, [](const SQLite::Statement& row, QStringList& texts) {
-               texts << "RQ-" + QString::number(texts.size() + 1) + ". " + text_of(row, 0) +
-                            " resource: " + text_of(row, 1);
+               texts << "RQ-" + QString::number(texts.size() + 1) + ". " + column_text(row, 0) +
+                            " resource: " + column_text(row, 1);
            });
 }
 
@@ -143,14 +140,15 @@ void business_floor(Floor& f)
                std::string(FIRST_CONTROLLER) + " AND b.id_project = ?1 ORDER BY b.id",
            {f.id_project()}, [](const SQLite::Statement& row, QStringList& texts) {
                texts << "R - " + QString::number(texts.size() + 1) +
-                            "\nRequirement: " + text_of(row, 0) +
-                            "\nBusiness Performance Requirement: " + text_of(row, 1);
+                            "\nRequirement: " + column_text(row, 0) +
+                            "\nBusiness Performance Requirement: " + column_text(row, 1);
            });
 }
 
 Page_Family make_business()
 {
     return {"Business",
+            {2, 0},
             [](MainWindow& window) { window.load_tabwidget_main(2); },
             business_floor,
             {"combobox_bus_controller", "listwidget_bus_requirements"}};
@@ -159,6 +157,7 @@ Page_Family make_business()
 Page_Family make_conflict()
 {
     return {"Conflict and reinforcement identification",
+            {3, 3},
             [](MainWindow& window) { window.load_tabwidget_performance(3); },
             conflict_floor,
             {"combobox_conflict_controller", "combobox_conflict_resource",

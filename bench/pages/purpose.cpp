@@ -85,6 +85,7 @@ void floor(Floor& f)
 Page_Family make()
 {
     return {"Purpose of the Analysis",
+            {0, 0},
             [](MainWindow& window) { window.load_tabwidget_safety(0); },
             floor,
             {"list_saf_goals", "list_saf_assumptions", "list_saf_losses", "list_saf_hazards",

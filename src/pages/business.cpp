@@ -13,6 +13,8 @@
 #include "pages/requirement_changes.h"
 #include "ui_mainwindow.h"
 
+#include <QSignalBlocker>
+
 using namespace Requirement_Changes;
 
 BusinessPage::BusinessPage(Ui_MainWindow&)
@@ -33,9 +35,13 @@ void MainWindow::load_controller_business()
 {
     DB::Scope scope;
     list_business_controller = DB_Components::select_controller_not_external_not_human(id_project);
-    ui->combobox_bus_controller->clear();
-    for (const Component& controller : list_business_controller)
-        ui->combobox_bus_controller->addItem(controller.name);
+    {
+        // Quietly: the fill would list the requirements once more.
+        const QSignalBlocker quiet(ui->combobox_bus_controller);
+        ui->combobox_bus_controller->clear();
+        for (const Component& controller : list_business_controller)
+            ui->combobox_bus_controller->addItem(controller.name);
+    }
     load_business_requirements();
 }
 

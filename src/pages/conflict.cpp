@@ -22,6 +22,8 @@
 #include "pages/reports.h"
 #include "ui_mainwindow.h"
 
+#include <QSignalBlocker>
+
 using namespace Requirement_Changes;
 
 ConflictPage::ConflictPage(Ui_MainWindow&)
@@ -163,9 +165,15 @@ void MainWindow::load_controller_conflict_pef()
     DB::Scope scope;
     list_conflict_pef_controller =
         DB_Components::select_controller_not_external_not_human(id_project);
-    ui->combobox_conflict_controller->clear();
-    for (const Component& controller : list_conflict_pef_controller)
-        ui->combobox_conflict_controller->addItem(controller.name);
+    {
+        // Quietly: each fill would list every group once more; the tab's
+        // last loader lists them once the resources are in.
+        const QSignalBlocker quiet(ui->combobox_conflict_controller);
+        ui->combobox_conflict_controller->clear();
+        for (const Component& controller : list_conflict_pef_controller)
+            ui->combobox_conflict_controller->addItem(controller.name);
+    }
+    load_resource_pef_req();
 }
 
 void MainWindow::load_resource_conflict_pef()
@@ -174,6 +182,7 @@ void MainWindow::load_resource_conflict_pef()
         DB::Scope scope;
         list_conflict_pef_resource = DB_Pef_Performance_Resource::select_all();
     }
+    const QSignalBlocker quiet(ui->combobox_conflict_resource);
     ui->combobox_conflict_resource->clear();
     ui->combobox_conflict_resource_performance->clear();
     for (const Pef_Resource& resource : list_conflict_pef_resource) {

@@ -10,6 +10,7 @@
 #include "Database/DB.h"
 #include "Database/safety/DB_Components.h"
 
+#include <QSignalBlocker>
 #include <QCheckBox>
 #include <QListWidget>
 
@@ -232,8 +233,13 @@ void MainWindow::load_component_controller()
     ui->combobox_second_controller->clear();
     ui->checkbox_controller_ext_of_analysis->setChecked(false);
     ui->checkbox_controller_human->setChecked(false);
-    for (const Component& controller : list_component_controller)
-        ui->combobox_second_controller->addItem(controller.name);
+    {
+        // Quietly: the first item would load the controller's details, which
+        // the call below does once the combo box is full.
+        const QSignalBlocker quiet(ui->combobox_second_controller);
+        for (const Component& controller : list_component_controller)
+            ui->combobox_second_controller->addItem(controller.name);
+    }
     if (list_component_controller.empty()) {
         clean_control_action();
         clean_variables_values();

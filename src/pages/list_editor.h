@@ -124,9 +124,13 @@ public:
         cache_ = std::move(records);
         chosen_.reset();
         QListWidget* widget = list();
-        widget->clear();
+        QStringList texts;
+        texts.reserve(static_cast<int>(cache_.size()));
         for (const Record& record : cache_)
-            widget->addItem(kind_.row ? kind_.row(record) : kind_.text(record));
+            texts << (kind_.row ? kind_.row(record) : kind_.text(record));
+        widget->clear();
+        // One insertion for all rows: the list lays out once, not per row.
+        widget->addItems(texts);
     }
 
     // Takes the record of the list's current row as the chosen one and

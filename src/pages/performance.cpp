@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 using namespace Requirement_Changes;
 
@@ -53,9 +54,14 @@ void Performance_Twin<Requirement, Row>::refill_controllers()
 {
     DB::Scope scope;
     *list_controller = DB_Components::select_controller_not_external_not_human(id_project);
-    controller->clear();
+    // Quietly: each loader that refills a combo box lists the requirements
+    // itself once it is done, instead of once per fill.
+    const QSignalBlocker quiet(controller);
+    QStringList names;
     for (const Component& c : *list_controller)
-        controller->addItem(c.name);
+        names << c.name;
+    controller->clear();
+    controller->addItems(names);
 }
 
 template <class Requirement, class Row>
@@ -66,6 +72,7 @@ void Performance_Twin<Requirement, Row>::refill_filter()
         DB::Scope scope;
         texts = read_filter();
     }
+    const QSignalBlocker quiet(filter);
     filter->clear();
     filter->addItems(texts);
 }
@@ -77,9 +84,11 @@ void Performance_Twin<Requirement, Row>::refill_resources()
         DB::Scope scope;
         *list_resource = DB_Pef_Performance_Resource::select_all();
     }
-    resources->clear();
+    QStringList names;
     for (const Pef_Resource& resource : *list_resource)
-        resources->addItem(resource.name);
+        names << resource.name;
+    resources->clear();
+    resources->addItems(names);
 }
 
 template <class Requirement, class Row>
@@ -102,9 +111,11 @@ void Performance_Twin<Requirement, Row>::load_requirements(std::optional<int> ro
         *list_requirement = read(c->id, *id_filter);
     }
     caption->setText(caption_head + QString::number(list_requirement->size()) + "):");
+    QStringList items;
     int number = 0;
     for (const Requirement& r : *list_requirement)
-        requirements->addItem(item(++number, r));
+        items << item(++number, r);
+    requirements->addItems(items);
     if (row && in_range(*row, *list_requirement))
         requirements->setCurrentRow(*row);  // lists its resource requirements
     else
@@ -126,10 +137,12 @@ void Performance_Twin<Requirement, Row>::load_rows()
         *list_row = read_rows(r->id);
     }
     count->setText(QString::number(list_row->size()));
+    QStringList items;
     int number = 0;
     for (const Row& row : *list_row)
-        rows->addItem("R - " + QString::number(++number) + row_name_head + row.res_name +
-                      "\nRequirement: " + row.requirement);
+        items << "R - " + QString::number(++number) + row_name_head + row.res_name +
+                     "\nRequirement: " + row.requirement;
+    rows->addItems(items);
     load_summary();
 }
 

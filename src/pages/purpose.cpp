@@ -235,10 +235,22 @@ void MainWindow::on_button_saf_cancel_loss_clicked()
 // have no cache of their own: row i of the losses to associate is
 // list_losses[i], row i of the hazards to associate is list_hazards[i].
 
+namespace {
+
+// The partner list already holds every partner; a reload of the editor only
+// forgets its chosen record, so nothing is selected any more.
+void forget_choice(QListWidget* partners)
+{
+    partners->setCurrentRow(-1);
+    partners->clearSelection();
+}
+
+}  // namespace
+
 void MainWindow::load_hazards()
 {
     purpose_page->hazards.load(DB_Hazards::select_all_hazards_by_project(id_project));
-    load_hazards_losses();
+    forget_choice(ui->list_hazards_losses);
     load_constraints_hazards();
 }
 
@@ -246,7 +258,7 @@ void MainWindow::load_constraints()
 {
     purpose_page->constraints.load(
         DB_Safety_Constraints::select_all_safety_constraints_by_project(id_project));
-    load_constraints_hazards();
+    forget_choice(ui->list_constraints_hazards);
 }
 
 // Every loss of the project; those of the hazard being edited are selected.
@@ -255,10 +267,12 @@ void MainWindow::load_hazards_losses()
     QListWidget* partners = ui->list_hazards_losses;
     partners->clear();
     std::vector<int> ids_by_row;
+    QStringList texts;
     for (const Loss& loss : list_losses) {
-        partners->addItem(numbered(QStringLiteral("L-"), loss.id_loss, loss));
+        texts << numbered(QStringLiteral("L-"), loss.id_loss, loss);
         ids_by_row.push_back(loss.id);
     }
+    partners->addItems(texts);
     if (const std::optional<Hazard>& hazard = purpose_page->hazards.chosen()) {
         std::vector<int> linked;
         for (const Hazard_Loss& link : hazard->list_of_loss)
@@ -274,10 +288,12 @@ void MainWindow::load_constraints_hazards()
     QListWidget* partners = ui->list_constraints_hazards;
     partners->clear();
     std::vector<int> ids_by_row;
+    QStringList texts;
     for (const Hazard& hazard : list_hazards) {
-        partners->addItem(numbered(QStringLiteral("H-"), hazard.id_hazard, hazard));
+        texts << numbered(QStringLiteral("H-"), hazard.id_hazard, hazard);
         ids_by_row.push_back(hazard.id);
     }
+    partners->addItems(texts);
     if (const std::optional<Safety_Constraint>& constraint = purpose_page->constraints.chosen()) {
         std::vector<int> linked;
         for (const Safety_Constraint_Hazard& link : constraint->list_of_hazards)

@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -213,6 +214,32 @@ void MainWindow::selection_change_control_action_third(int)
     load_uca_third();
 }
 
+namespace {
+
+// Refills the control actions of the chosen controller; false without one.
+// Quietly: each fill would set off the action's loaders once more.
+bool refill_control_actions(Ui_MainWindow& ui)
+{
+    const Component* controller = chosen_controller(ui);
+    if (!controller)
+        return false;
+    {
+        DB::Scope scope;
+        list_three_control_action = DB_Actions_Components::select_actions_by_component_and_project(
+            controller->id, id_project);
+    }
+    const QSignalBlocker quiet(ui.combobox_third_control_action);
+    ui.combobox_third_control_action->clear();
+    ui.combobox_third_control_action->setEnabled(true);
+    for (const Action_Component& action : list_three_control_action)
+        ui.combobox_third_control_action->addItem(action.name);
+    return true;
+}
+
+}  // namespace
+
+// The tab's next loaders build the rule editor, the lists and the context
+// table of the first controller and action once.
 void MainWindow::load_combobox_third_controller()
 {
     uca_page->cap_reported.reset();
@@ -221,13 +248,19 @@ void MainWindow::load_combobox_third_controller()
         list_three_controller =
             DB_Components::select_controller_not_external_project_analysis(id_project);
     }
-    ui->combobox_third_controller->clear();
-    for (const Component& controller : list_three_controller)
-        ui->combobox_third_controller->addItem(controller.name);
+    {
+        const QSignalBlocker quiet(ui->combobox_third_controller);
+        ui->combobox_third_controller->clear();
+        for (const Component& controller : list_three_controller)
+            ui->combobox_third_controller->addItem(controller.name);
+    }
 
     if (list_three_controller.empty()) {
         list_three_control_action.clear();
-        ui->combobox_third_control_action->clear();
+        {
+            const QSignalBlocker quiet(ui->combobox_third_control_action);
+            ui->combobox_third_control_action->clear();
+        }
         ui->combobox_third_control_action->setEnabled(false);
         list_third_uca.clear();
         list_third_uca_cell.clear();
@@ -239,24 +272,15 @@ void MainWindow::load_combobox_third_controller()
         UcaContext::clear_table(ui->tablewidget_third_context);
         return;
     }
-    load_combobox_third_control_action();
+    refill_control_actions(*ui);
 }
 
 void MainWindow::load_combobox_third_control_action()
 {
-    const Component* controller = chosen_controller(*ui);
-    if (!controller)
+    if (!refill_control_actions(*ui))
         return;
-    {
-        DB::Scope scope;
-        list_three_control_action = DB_Actions_Components::select_actions_by_component_and_project(
-            controller->id, id_project);
-    }
-    ui->combobox_third_control_action->clear();
-    ui->combobox_third_control_action->setEnabled(true);
-    for (const Action_Component& action : list_three_control_action)
-        ui->combobox_third_control_action->addItem(action.name);
     load_variables_dynamically();
+    load_uca_third();
 }
 
 // ---------------------------------------------------------------------------

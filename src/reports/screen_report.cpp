@@ -3,6 +3,8 @@
 #include "Tools/Paths.h"
 #include "Tools/Stdout.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QImageReader>
@@ -98,6 +100,12 @@ void show_report(QScrollArea& area, const ReportItems& items)
     top_layout->addWidget(box);
     for (const ReportItem& item : items)
         layout->addWidget(label_for(item));
+    // The old report goes first and the area takes in its going before the new
+    // one is shown: with that layout request still pending, showing a report
+    // of thousands of labels costs time that grows with the square of their
+    // number (a second visit to a large report took 20 s instead of 2).
+    delete area.takeWidget();
+    QCoreApplication::sendPostedEvents(&area, QEvent::LayoutRequest);
     area.setWidget(top);
 }
 
