@@ -2,7 +2,7 @@
 
 #include "Measure.h"
 
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 #include "app.h"
 #include "ui_mainwindow.h"
 

@@ -1,6 +1,6 @@
 #include "Plain_Texts.h"
 
-#include "Tools/Paths.h"
+#include "Base/Paths.h"
 
 #include <QCoreApplication>
 #include <QEvent>

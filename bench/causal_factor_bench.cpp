@@ -12,7 +12,7 @@
 #include "Database/DB.h"
 #include "Database/safety/DB_Components.h"
 #include "Tools/Safety_tools_new.h"
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 
 #include <QDir>
 #include <QTemporaryDir>

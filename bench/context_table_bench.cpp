@@ -10,7 +10,7 @@
 #include "Constant.h"
 #include "Database/DB.h"
 #include "Database/safety/DB_UCA.h"
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 #include "app.h"
 #include "pages/uca_context_table.h"
 #include "pages/uca_table_widget.h"

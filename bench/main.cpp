@@ -13,7 +13,7 @@
 #include "Database/DB.h"
 #include "Database/safety/DB_Components.h"
 #include "Tools/Modal.h"
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 #include "app.h"
 
 #include <QApplication>

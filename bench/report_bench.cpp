@@ -12,7 +12,7 @@
 #include "Database/DB.h"
 #include "Database/safety/DB_Project_Files.h"
 #include "Tools/PdfTools.h"
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 #include "reports/screen_report.h"
 #include "reports/stpa_report.h"
 

@@ -1,7 +1,7 @@
 // Constants that reach the disk or the screen through small helpers.
 #include "Constant.h"
 #include "Tools/Dates.h"
-#include "Tools/Paths.h"
+#include "Base/Paths.h"
 #include "support/QtPrint.h"
 #include "support/Rows.h"
 

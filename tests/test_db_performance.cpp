@@ -10,7 +10,7 @@
 #include "Database/performance/DB_Saf_Pef_Requirement.h"
 #include "Database/performance/DB_Sec_Pef_Requirement.h"
 #include "Database/security/DB_Sec_Stride_Requirement.h"
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 #include "support/Fixture.h"
 #include "support/RawDb.h"
 #include "support/Rows.h"

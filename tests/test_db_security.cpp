@@ -7,7 +7,7 @@
 #include "Database/security/DB_Sec_Stride_Priority.h"
 #include "Database/security/DB_Sec_Stride_Requirement.h"
 #include "Database/security/DB_Sec_Stride_Requirement_Import.h"
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 #include "support/Fixture.h"
 #include "support/RawDb.h"
 #include "support/Rows.h"

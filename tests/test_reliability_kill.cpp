@@ -6,7 +6,7 @@
 #include "Database/safety/DB_Components.h"
 #include "Database/safety/DB_Hazards.h"
 #include "Database/safety/DB_UCA.h"
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 #include "support/Fixture.h"
 #include "support/RawDb.h"
 #include "support/Workdir.h"

@@ -4,7 +4,7 @@
 // included.
 #include "app.h"
 #include "Database/DB.h"
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 #include "support/HeldLock.h"
 #include "support/RawDb.h"
 #include "support/Workdir.h"

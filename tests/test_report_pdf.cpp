@@ -6,7 +6,7 @@
 #include "Database/safety/DB_Goals.h"
 #include "Database/safety/DB_Projects.h"
 #include "Tools/PdfTools.h"
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 #include "support/Fixture.h"
 #include "support/RawDb.h"
 #include "support/Workdir.h"

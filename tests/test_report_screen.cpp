@@ -2,7 +2,7 @@
 // wide, and the container that replaces the scroll area's widget.
 #include "test_report_support.h"
 
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 #include "reports/screen_report.h"
 #include "support/Workdir.h"
 

@@ -17,7 +17,7 @@
 #include "Database/safety/DB_Variables.h"
 #include "Database/safety/DB_Variables_Values.h"
 #include "Tools/PdfTools.h"
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 #include "reports/screen_report.h"
 #include "reports/stpa_report.h"
 #include "support/Fixture.h"

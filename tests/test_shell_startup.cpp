@@ -2,7 +2,7 @@
 // loop; closing the window ends the loop with status 0.
 #include "app.h"
 #include "Database/safety/DB_Projects.h"
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 #include "support/RawDb.h"
 #include "support/Rows.h"
 #include "support/ModalScript.h"

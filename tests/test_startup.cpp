@@ -1,7 +1,7 @@
 // Schema start-up: fresh, repeated and upgraded databases, and files that are
 // not usable databases.
 #include "Database/DB.h"
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 #include "support/RawDb.h"
 #include "support/Rows.h"
 #include "support/Workdir.h"

@@ -7,7 +7,7 @@
 
 #include "Constant.h"
 #include "Tools/General_tools.h"
-#include "Tools/Paths.h"
+#include "Base/Paths.h"
 #include "app.h"
 
 #include <QComboBox>

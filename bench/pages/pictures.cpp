@@ -3,7 +3,7 @@
 #include "Page_Family.h"
 
 #include "Constant.h"
-#include "Tools/Paths.h"
+#include "Base/Paths.h"
 #include "app.h"
 
 #include <QImage>

@@ -2,7 +2,7 @@
 #include "Database/DB_Check.h"
 
 #include "Constant.h"
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 
 #include "Database/business/DB_Bus_Requirement.h"
 #include "Database/performance/DB_Bus_Pef_Requirement.h"
@@ -140,8 +140,8 @@ namespace {
 std::unique_ptr<SQLite::Database> open_connection(const std::string& file)
 {
     try {
-        auto connection = std::make_unique<SQLite::Database>(
-            file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        auto connection =
+            std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         connection->setBusyTimeout(BUSY_TIMEOUT_MS);
         return connection;
     } catch (const SQLite::Exception& e) {

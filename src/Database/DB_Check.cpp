@@ -2,7 +2,7 @@
 
 #include "Constant.h"
 #include "Database/DB.h"
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 
 #include "Database/business/DB_Bus_Requirement.h"
 #include "Database/performance/DB_Bus_Pef_Requirement.h"

@@ -2,7 +2,7 @@
 
 #include "Database/DB.h"
 #include "Tools/Modal.h"
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 
 #include <QString>
 

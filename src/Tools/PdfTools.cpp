@@ -2,8 +2,8 @@
 
 #include "Constant.h"
 #include "Tools/Dates.h"
-#include "Tools/Paths.h"
-#include "Tools/Stdout.h"
+#include "Base/Paths.h"
+#include "Base/Stdout.h"
 #include "reports/performance_report.h"
 #include "reports/stpa_report.h"
 #include "reports/stride_report.h"

@@ -14,7 +14,7 @@
 #include "Database/safety/DB_UCA.h"
 #include "Objects/Saf_UCA_Text.h"
 #include "Tools/Modal.h"
-#include "Tools/Paths.h"
+#include "Base/Paths.h"
 #include "Tools/Safety_tools_new.h"
 
 #include <QPixmap>

@@ -13,8 +13,8 @@
 #include "Database/safety/DB_Project_Files.h"
 #include "Tools/Dates.h"
 #include "Tools/Modal.h"
-#include "Tools/Paths.h"
-#include "Tools/Stdout.h"
+#include "Base/Paths.h"
+#include "Base/Stdout.h"
 
 #include <QDir>
 #include <QFile>

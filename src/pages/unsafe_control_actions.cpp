@@ -15,7 +15,7 @@
 #include "Database/safety/DB_Variables.h"
 #include "Tools/Modal.h"
 #include "Tools/Named.h"
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 #include "pages/uca_context_table.h"
 #include "pages/uca_dialogs.h"
 #include "pages/uca_lists.h"

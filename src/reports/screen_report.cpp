@@ -1,7 +1,7 @@
 #include "reports/screen_report.h"
 
-#include "Tools/Paths.h"
-#include "Tools/Stdout.h"
+#include "Base/Paths.h"
+#include "Base/Stdout.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "support/AppWindow.h"
 
 #include "Database/safety/DB_Projects.h"
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 
 AppWindow::AppWindow(const QStringList& projects)
 {

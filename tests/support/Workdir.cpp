@@ -1,7 +1,7 @@
 #include "support/Workdir.h"
 
 #include "Database/DB.h"
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 
 #include <stdexcept>
 

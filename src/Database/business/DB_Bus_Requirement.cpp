@@ -1,7 +1,7 @@
 #include "Database/business/DB_Bus_Requirement.h"
 
 #include "Database/performance/Pef_Resource_Rows.h"
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 
 namespace DB_Bus_Requirement {
 

@@ -2,7 +2,7 @@
 
 #include "Database/DB.h"
 #include "Objects/Performance/Pef_Requirement.h"
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "Database/security/DB_Sec_Stride_Requirement.h"
 
 #include "Database/security/Stride_Requirement_Rows.h"
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 
 #include <QStringList>
 #include <QVector>

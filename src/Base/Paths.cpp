@@ -1,4 +1,4 @@
-#include "Tools/Paths.h"
+#include "Base/Paths.h"
 
 namespace Paths {
 

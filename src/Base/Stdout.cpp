@@ -1,4 +1,4 @@
-#include "Tools/Stdout.h"
+#include "Base/Stdout.h"
 
 #include <cstdio>
 
