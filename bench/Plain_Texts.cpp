@@ -325,8 +325,9 @@ void Screen_Report::picture(const QString& stored_path)
 
 void Screen_Report::show(QScrollArea& area)
 {
-    // As the page does: a pending layout request of the area makes the show
-    // of thousands of labels cost the square of their number.
+    // The plain way, labels straight in the box; only the area's pending layout
+    // request is taken in first, which alone would make the show cost the
+    // square of the number of labels.
     delete area.takeWidget();
     QCoreApplication::sendPostedEvents(&area, QEvent::LayoutRequest);
     area.setWidget(top_.release());

@@ -6,6 +6,7 @@
 #include "reports/screen_report.h"
 #include "support/Workdir.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPointer>
 #include <QScrollArea>
@@ -90,6 +91,33 @@ TEST(ScreenReport, ContainerReplacesTheWidgetAndShowsTextAsTyped)
     }
     EXPECT_EQ(labels.at(0)->alignment(), Qt::AlignCenter);
     EXPECT_EQ(labels.at(2)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+}
+
+// A long report reads as one evenly spaced column, in order, however its
+// labels are grouped inside.
+TEST(ScreenReport, LongReportIsOneEvenColumnInOrder)
+{
+    QScrollArea area;
+    area.resize(600, 400);
+    area.setWidgetResizable(true);
+    Reports::ReportItems items;
+    for (int n = 0; n < 300; ++n)
+        items.push_back({ItemKind::Text11, QString::number(n)});
+    Reports::show_report(area, items);
+    area.show();
+    QCoreApplication::processEvents();
+
+    const auto labels = report_test::labels(area);
+    ASSERT_EQ(labels.size(), items.size());
+    std::vector<int> tops;
+    for (size_t n = 0; n < labels.size(); ++n) {
+        EXPECT_EQ(labels[n]->text(), "  " + QString::number(n)) << n;
+        tops.push_back(labels[n]->mapTo(area.widget(), QPoint(0, 0)).y());
+    }
+    const int step = tops[1] - tops[0];
+    EXPECT_GT(step, 0);
+    for (size_t n = 1; n < tops.size(); ++n)
+        EXPECT_EQ(tops[n] - tops[n - 1], step) << "between rows " << n - 1 << " and " << n;
 }
 
 }  // namespace

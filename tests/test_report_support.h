@@ -29,9 +29,15 @@ inline std::vector<QLabel*> labels(QScrollArea& area)
     auto* box = top->findChild<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
     if (!box || !box->layout())
         return out;
-    for (int i = 0; i < box->layout()->count(); ++i)
-        if (auto* label = qobject_cast<QLabel*>(box->layout()->itemAt(i)->widget()))
-            out.push_back(label);
+    // The labels stand in runs, each run a plain container with its own column.
+    for (int i = 0; i < box->layout()->count(); ++i) {
+        QWidget* run = box->layout()->itemAt(i)->widget();
+        if (!run || !run->layout())
+            continue;
+        for (int j = 0; j < run->layout()->count(); ++j)
+            if (auto* label = qobject_cast<QLabel*>(run->layout()->itemAt(j)->widget()))
+                out.push_back(label);
+    }
     return out;
 }
 

@@ -92,20 +92,44 @@ QLabel* label_for(const ReportItem& item)
 
 void show_report(QScrollArea& area, const ReportItems& items)
 {
+    // The old report goes first, hidden, before the new labels are made: each
+    // new label queues an event and every deletion searches that queue, so
+    // deleting thousands of labels behind thousands of new ones costs time
+    // that grows with the square of their number. The area takes in the going
+    // before the new report is shown, or its pending layout request makes the
+    // show quadratic too.
+    if (QWidget* old = area.widget()) {
+        old->hide();
+        delete old;
+    }
+    QCoreApplication::sendPostedEvents(&area, QEvent::LayoutRequest);
+
     auto* top = new QWidget;
     auto* top_layout = new QVBoxLayout(top);
     auto* box = new QGroupBox(QString(), top);
     box->setFont(arial(11));
     auto* layout = new QVBoxLayout(box);
     top_layout->addWidget(box);
-    for (const ReportItem& item : items)
-        layout->addWidget(label_for(item));
-    // The old report goes first and the area takes in its going before the new
-    // one is shown: with that layout request still pending, showing a report
-    // of thousands of labels costs time that grows with the square of their
-    // number (a second visit to a large report took 20 s instead of 2).
-    delete area.takeWidget();
-    QCoreApplication::sendPostedEvents(&area, QEvent::LayoutRequest);
+    // The labels stand in runs under plain containers, spaced as one column:
+    // a layout finds a child by a linear search, so with tens of thousands of
+    // labels straight in the box, showing and replacing a report cost time
+    // that grows with the square of their number.
+    constexpr int RUN = 64;
+    const int spacing = layout->spacing();
+    QVBoxLayout* run = nullptr;
+    int in_run = 0;
+    for (const ReportItem& item : items) {
+        if (!run || in_run == RUN) {
+            auto* container = new QWidget(box);
+            run = new QVBoxLayout(container);
+            run->setContentsMargins(0, 0, 0, 0);
+            run->setSpacing(spacing);
+            layout->addWidget(container);
+            in_run = 0;
+        }
+        run->addWidget(label_for(item));
+        ++in_run;
+    }
     area.setWidget(top);
 }
 
