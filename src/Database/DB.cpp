@@ -643,6 +643,78 @@ void start_up_transaction(SQLite::Database& connection, const char* sql)
 
 }  // namespace
 
+const std::vector<Start_Up_Step>& start_up_steps()
+{
+    using Kind = Start_Up_Step::Kind;
+    const auto create = [](std::string sql) { return Start_Up_Step{Kind::Create, std::move(sql)}; };
+    const auto add = [](const char* sql) { return Start_Up_Step{Kind::Add_Column, sql}; };
+    const auto seed = [](void (*rows)(SQLite::Database&)) {
+        return Start_Up_Step{Kind::Seed, std::string(), rows};
+    };
+    static const std::vector<Start_Up_Step> steps = {
+        create(DB_Projects::create_table()),
+        create(DB_Assumptions::create_table()),
+        create(DB_Goals::create_table()),
+        create(DB_Losses::create_table()),
+        create(DB_Hazards::create_table_hazards()),
+        create(DB_Hazards::create_table_hazards_losses()),
+        create(DB_Safety_Constraints::create_all_tables_safety_constraints()),
+        create(DB_Safety_Constraints::create_all_tables_safety_constraints_hazards()),
+        create(table_things()),
+        seed(insert_things),
+        create(DB_Components::create_table()),
+        create(create_table_variables()),
+        create(create_table_variables_values()),
+        create(DB_Actions::create_table()),
+        seed(insert_actions),
+        create(DB_Actions_Components::create_table()),
+        create(DB_Components_Links::create_table()),
+        create(DB_Components_Links::create_table_component_link_var()),
+        create(DB_UCA::create_table_saf_uca_type()),
+        create(DB_UCA::create_table_UCA()),
+        create(DB_UCA::create_table_saf_uca_hazards()),
+        create(DB_UCA::create_table_saf_uca_context()),
+        seed(DB_UCA::insert_saf_uca_time),
+        create(DB_Loss_Scenario_Req::create_table()),
+        add("ALTER TABLE saf_uca ADD COLUMN description TEXT ''"),
+        create(DB_Sec_Stride::create_table()),
+        seed(DB_Sec_Stride::insert_stride),
+        create(DB_Sec_Stride_DFD::create_table()),
+        seed(DB_Sec_Stride_DFD::insert_stride),
+        create(DB_Sec_Stride_Priority::create_table()),
+        seed(DB_Sec_Stride_Priority::insert_stride),
+        create(DB_Sec_Stride_Requirement::create_table()),
+        add("ALTER TABLE components ADD COLUMN is_human INTEGER NOT NULL DEFAULT 0"),
+        add("ALTER TABLE components_links ADD COLUMN is_bound_trust INTEGER NOT NULL DEFAULT 0"),
+        add("ALTER TABLE components ADD COLUMN id_stride_dfd INTEGER REFERENCES sec_stride_dfd "
+            "(id)"),
+        add("ALTER TABLE components_links ADD COLUMN id_stride_dfd INTEGER NOT NULL DEFAULT 2"),
+        create(DB_Sec_Stride_Requirement_Import::create_table()),
+        create(DB_Project_Files::create_table()),
+        create(DB_Saf_Priority::create_table()),
+        add("ALTER TABLE saf_loss_scenario_req ADD COLUMN id_priority INTEGER DEFAULT 1 "
+            "REFERENCES saf_priority (id)"),
+        add("ALTER TABLE sec_stride_requirement ADD COLUMN id_project REFERENCES project (id)"),
+        add("ALTER TABLE saf_loss_scenario_req ADD COLUMN mechanism TEXT DEFAULT ''"),
+        add("ALTER TABLE sec_stride_requirement ADD COLUMN mechanism TEXT DEFAULT ''"),
+        add("ALTER TABLE sec_stride_requirement ADD COLUMN control TEXT DEFAULT ''"),
+        create(DB_Pef_Performance_Resource::create_table()),
+        seed(DB_Pef_Performance_Resource::insert_into),
+        create(DB_Bus_Requirement::create_table()),
+        create(DB_Saf_Pef_Requirement::create_table()),
+        create(DB_Sec_Pef_Requirement::create_table()),
+        create(DB_Bus_Pef_Requirement::create_table()),
+        add("ALTER TABLE saf_loss_scenario_req ADD COLUMN performance_req TEXT DEFAULT ''"),
+        add("ALTER TABLE sec_stride_requirement ADD COLUMN performance_req TEXT DEFAULT ''"),
+        add("ALTER TABLE bus_requirement ADD COLUMN performance_req TEXT DEFAULT ''"),
+        add("ALTER TABLE saf_loss_scenario_req ADD COLUMN classification TEXT DEFAULT ''"),
+        create(DB_Pef_Res_Requirement::create_table()),
+        create(DB_Responsibility::create_table_responsibility()),
+        create(DB_Responsibility::create_table_responsibility_ssc()),
+    };
+    return steps;
+}
+
 bool create_all_tables()
 {
     std::unique_ptr<SQLite::Database> owned;
@@ -656,70 +728,13 @@ bool create_all_tables()
     // One transaction for every step: an up-to-date database is written (its
     // reference rows) and synced once. A failing step still only prints.
     start_up_transaction(c, "BEGIN");
-
-    create_table(c, DB_Projects::create_table());
-    create_table(c, DB_Assumptions::create_table());
-    create_table(c, DB_Goals::create_table());
-    create_table(c, DB_Losses::create_table());
-    create_table(c, DB_Hazards::create_table_hazards());
-    create_table(c, DB_Hazards::create_table_hazards_losses());
-    create_table(c, DB_Safety_Constraints::create_all_tables_safety_constraints());
-    create_table(c, DB_Safety_Constraints::create_all_tables_safety_constraints_hazards());
-    create_table(c, table_things());
-    insert_things(c);
-    create_table(c, DB_Components::create_table());
-    create_table(c, create_table_variables());
-    create_table(c, create_table_variables_values());
-    create_table(c, DB_Actions::create_table());
-    insert_actions(c);
-    create_table(c, DB_Actions_Components::create_table());
-    create_table(c, DB_Components_Links::create_table());
-    create_table(c, DB_Components_Links::create_table_component_link_var());
-    create_table(c, DB_UCA::create_table_saf_uca_type());
-    create_table(c, DB_UCA::create_table_UCA());
-    create_table(c, DB_UCA::create_table_saf_uca_hazards());
-    create_table(c, DB_UCA::create_table_saf_uca_context());
-    DB_UCA::insert_saf_uca_time(c);
-    create_table(c, DB_Loss_Scenario_Req::create_table());
-    alter_table(c, "ALTER TABLE saf_uca ADD COLUMN description TEXT ''");
-    create_table(c, DB_Sec_Stride::create_table());
-    DB_Sec_Stride::insert_stride(c);
-    create_table(c, DB_Sec_Stride_DFD::create_table());
-    DB_Sec_Stride_DFD::insert_stride(c);
-    create_table(c, DB_Sec_Stride_Priority::create_table());
-    DB_Sec_Stride_Priority::insert_stride(c);
-    create_table(c, DB_Sec_Stride_Requirement::create_table());
-    alter_table(c, "ALTER TABLE components ADD COLUMN is_human INTEGER NOT NULL DEFAULT 0");
-    alter_table(
-        c, "ALTER TABLE components_links ADD COLUMN is_bound_trust INTEGER NOT NULL DEFAULT 0");
-    alter_table(
-        c,
-        "ALTER TABLE components ADD COLUMN id_stride_dfd INTEGER REFERENCES sec_stride_dfd (id)");
-    alter_table(c,
-                "ALTER TABLE components_links ADD COLUMN id_stride_dfd INTEGER NOT NULL DEFAULT 2");
-    create_table(c, DB_Sec_Stride_Requirement_Import::create_table());
-    create_table(c, DB_Project_Files::create_table());
-    create_table(c, DB_Saf_Priority::create_table());
-    alter_table(c, "ALTER TABLE saf_loss_scenario_req ADD COLUMN id_priority INTEGER DEFAULT 1 "
-                   "REFERENCES saf_priority (id)");
-    alter_table(c,
-                "ALTER TABLE sec_stride_requirement ADD COLUMN id_project REFERENCES project (id)");
-    alter_table(c, "ALTER TABLE saf_loss_scenario_req ADD COLUMN mechanism TEXT DEFAULT ''");
-    alter_table(c, "ALTER TABLE sec_stride_requirement ADD COLUMN mechanism TEXT DEFAULT ''");
-    alter_table(c, "ALTER TABLE sec_stride_requirement ADD COLUMN control TEXT DEFAULT ''");
-    create_table(c, DB_Pef_Performance_Resource::create_table());
-    DB_Pef_Performance_Resource::insert_into(c);
-    create_table(c, DB_Bus_Requirement::create_table());
-    create_table(c, DB_Saf_Pef_Requirement::create_table());
-    create_table(c, DB_Sec_Pef_Requirement::create_table());
-    create_table(c, DB_Bus_Pef_Requirement::create_table());
-    alter_table(c, "ALTER TABLE saf_loss_scenario_req ADD COLUMN performance_req TEXT DEFAULT ''");
-    alter_table(c, "ALTER TABLE sec_stride_requirement ADD COLUMN performance_req TEXT DEFAULT ''");
-    alter_table(c, "ALTER TABLE bus_requirement ADD COLUMN performance_req TEXT DEFAULT ''");
-    alter_table(c, "ALTER TABLE saf_loss_scenario_req ADD COLUMN classification TEXT DEFAULT ''");
-    create_table(c, DB_Pef_Res_Requirement::create_table());
-    create_table(c, DB_Responsibility::create_table_responsibility());
-    create_table(c, DB_Responsibility::create_table_responsibility_ssc());
+    for (const Start_Up_Step& step : start_up_steps()) {
+        switch (step.kind) {
+        case Start_Up_Step::Kind::Create: create_table(c, step.sql); break;
+        case Start_Up_Step::Kind::Add_Column: alter_table(c, step.sql); break;
+        case Start_Up_Step::Kind::Seed: step.seed(c); break;
+        }
+    }
     for (const std::string& sql : index_statements())
         create_table(c, sql);
     if (!sqlite3_get_autocommit(c.getHandle()))

@@ -198,6 +198,17 @@ bool create_all_tables();
 void create_table(SQLite::Database& connection, const std::string& sql);
 void alter_table(SQLite::Database& connection, const std::string& sql);
 
+// One step of the schema start-up. The steps in their order are the schema:
+// the start-up runs them, and the check of an existing file reads from them
+// which columns each table must have and which columns older tables lack.
+struct Start_Up_Step {
+    enum class Kind { Create, Add_Column, Seed };
+    Kind kind;
+    std::string sql;                            // Create: CREATE TABLE; Add_Column: ALTER TABLE
+    void (*seed)(SQLite::Database&) = nullptr;  // Seed: writes the reference rows
+};
+const std::vector<Start_Up_Step>& start_up_steps();
+
 // The indexes the start-up creates after the tables, if they are missing.
 const std::vector<std::string>& index_statements();
 

@@ -4,33 +4,6 @@
 #include "Database/DB.h"
 #include "Base/Stdout.h"
 
-#include "Database/business/DB_Bus_Requirement.h"
-#include "Database/performance/DB_Bus_Pef_Requirement.h"
-#include "Database/performance/DB_Pef_Performance_Resource.h"
-#include "Database/performance/DB_Pef_Res_Requirement.h"
-#include "Database/performance/DB_Saf_Pef_Requirement.h"
-#include "Database/performance/DB_Sec_Pef_Requirement.h"
-#include "Database/safety/DB_Actions.h"
-#include "Database/safety/DB_Actions_Components.h"
-#include "Database/safety/DB_Assumptions.h"
-#include "Database/safety/DB_Components.h"
-#include "Database/safety/DB_Components_Links.h"
-#include "Database/safety/DB_Goals.h"
-#include "Database/safety/DB_Hazards.h"
-#include "Database/safety/DB_Loss_Scenario_Req.h"
-#include "Database/safety/DB_Losses.h"
-#include "Database/safety/DB_Project_Files.h"
-#include "Database/safety/DB_Projects.h"
-#include "Database/safety/DB_Responsibility.h"
-#include "Database/safety/DB_Saf_Priority.h"
-#include "Database/safety/DB_Safety_Constraints.h"
-#include "Database/safety/DB_UCA.h"
-#include "Database/security/DB_Sec_Stride.h"
-#include "Database/security/DB_Sec_Stride_DFD.h"
-#include "Database/security/DB_Sec_Stride_Priority.h"
-#include "Database/security/DB_Sec_Stride_Requirement.h"
-#include "Database/security/DB_Sec_Stride_Requirement_Import.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
@@ -54,18 +27,20 @@ QString library_text(int code)
     return QString::fromUtf8(sqlite3_errstr(code));
 }
 
-// The columns that the start-up's additions bring; an older table lacks them.
+// The columns that the start-up's additions bring, by table; an older table
+// lacks them. "ALTER TABLE <table> ADD COLUMN <column> ...".
 const std::map<std::string, std::vector<std::string>>& added_columns()
 {
-    static const std::map<std::string, std::vector<std::string>> added = {
-        {"bus_requirement", {"performance_req"}},
-        {"components", {"is_human", "id_stride_dfd"}},
-        {"components_links", {"is_bound_trust", "id_stride_dfd"}},
-        {"saf_loss_scenario_req",
-         {"id_priority", "mechanism", "performance_req", "classification"}},
-        {"saf_uca", {"description"}},
-        {"sec_stride_requirement", {"id_project", "mechanism", "control", "performance_req"}},
-    };
+    static const std::map<std::string, std::vector<std::string>> added = [] {
+        std::map<std::string, std::vector<std::string>> by_table;
+        for (const Start_Up_Step& step : start_up_steps()) {
+            if (step.kind != Start_Up_Step::Kind::Add_Column)
+                continue;
+            const QStringList words = QString::fromStdString(step.sql).split(QLatin1Char(' '));
+            by_table[words.at(2).toStdString()].push_back(words.at(5).toStdString());
+        }
+        return by_table;
+    }();
     return added;
 }
 
@@ -78,47 +53,10 @@ QString lower(const std::string& name)
 // statement declares, built in memory, less the added ones.
 std::vector<std::pair<std::string, QStringList>> required_columns()
 {
-    const std::string statements[] = {
-        DB_Projects::create_table(),
-        DB_Assumptions::create_table(),
-        DB_Goals::create_table(),
-        DB_Losses::create_table(),
-        DB_Hazards::create_table_hazards(),
-        DB_Hazards::create_table_hazards_losses(),
-        DB_Safety_Constraints::create_all_tables_safety_constraints(),
-        DB_Safety_Constraints::create_all_tables_safety_constraints_hazards(),
-        table_things(),
-        DB_Components::create_table(),
-        create_table_variables(),
-        create_table_variables_values(),
-        DB_Actions::create_table(),
-        DB_Actions_Components::create_table(),
-        DB_Components_Links::create_table(),
-        DB_Components_Links::create_table_component_link_var(),
-        DB_UCA::create_table_saf_uca_type(),
-        DB_UCA::create_table_UCA(),
-        DB_UCA::create_table_saf_uca_hazards(),
-        DB_UCA::create_table_saf_uca_context(),
-        DB_Loss_Scenario_Req::create_table(),
-        DB_Sec_Stride::create_table(),
-        DB_Sec_Stride_DFD::create_table(),
-        DB_Sec_Stride_Priority::create_table(),
-        DB_Sec_Stride_Requirement::create_table(),
-        DB_Sec_Stride_Requirement_Import::create_table(),
-        DB_Project_Files::create_table(),
-        DB_Saf_Priority::create_table(),
-        DB_Pef_Performance_Resource::create_table(),
-        DB_Bus_Requirement::create_table(),
-        DB_Saf_Pef_Requirement::create_table(),
-        DB_Sec_Pef_Requirement::create_table(),
-        DB_Bus_Pef_Requirement::create_table(),
-        DB_Pef_Res_Requirement::create_table(),
-        DB_Responsibility::create_table_responsibility(),
-        DB_Responsibility::create_table_responsibility_ssc(),
-    };
     SQLite::Database schema(":memory:", SQLite::OPEN_READWRITE);
-    for (const std::string& statement : statements)
-        schema.exec(statement);
+    for (const Start_Up_Step& step : start_up_steps())
+        if (step.kind == Start_Up_Step::Kind::Create)
+            schema.exec(step.sql);
 
     std::vector<std::pair<std::string, QStringList>> tables;
     SQLite::Statement names(schema, "SELECT name FROM sqlite_master WHERE type = 'table' "

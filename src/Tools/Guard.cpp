@@ -1,10 +1,12 @@
 #include "Tools/Guard.h"
 
+#include "Base/Stdout.h"
 #include "Database/DB.h"
 #include "Tools/Modal.h"
-#include "Base/Stdout.h"
 
 #include <QString>
+
+#include <optional>
 
 #include <exception>
 #include <utility>
@@ -22,8 +24,7 @@ int depth = 0;
 
 // The first database failure of the handlers set off by one action of the
 // analyst; told once that action is over.
-QString pending_database_error;
-bool database_failed = false;
+std::optional<QString> pending_database_error;
 
 // The log is one line per message.
 void print_failure(const char* what)
@@ -36,9 +37,8 @@ void print_failure(const char* what)
 // A database failure reaches the analyst as one box, beside the printed line.
 void tell_database_failure()
 {
-    const QString text = pending_database_error;
-    database_failed = false;
-    pending_database_error.clear();
+    const QString text = *pending_database_error;
+    pending_database_error.reset();
     try {
         Modal::ask(QMessageBox::Critical, QStringLiteral("Error"), text, {QStringLiteral("OK")});
     } catch (const std::exception& e) {
@@ -62,17 +62,15 @@ void run(const char* name, const std::function<void()>& handler)
         handler();
     } catch (const DB::Error& e) {
         print_failure(e.what());
-        if (!database_failed) {
-            database_failed = true;
+        if (!pending_database_error)
             pending_database_error = QString::fromUtf8(e.what());
-        }
     } catch (const std::exception& e) {
         print_failure(e.what());
     } catch (...) {
         print_failure("Unknown error");
     }
     --depth;
-    if (depth == 0 && database_failed)
+    if (depth == 0 && pending_database_error)
         tell_database_failure();
 }
 
