@@ -1,5 +1,6 @@
 #include "pages/uca_rule_editor.h"
 
+#include "pages/list_editor.h"
 #include "pages/uca_dialogs.h"
 
 #include "Tools/Named.h"
@@ -112,11 +113,7 @@ int RuleEditor::uca_type_selected(const std::vector<Saf_UCA_Type_Comp>& type_gro
 
 std::vector<int> RuleEditor::hazard_rows() const
 {
-    std::vector<int> rows;
     if (!listwidget_third_hazard)
-        return rows;
-    for (const QListWidgetItem* item : listwidget_third_hazard->selectedItems())
-        rows.push_back(listwidget_third_hazard->row(item));
-    std::sort(rows.begin(), rows.end());
-    return rows;
+        return {};
+    return selected_rows(listwidget_third_hazard);
 }

@@ -16,6 +16,7 @@
 #include "Tools/Modal.h"
 #include "Tools/Named.h"
 #include "Base/Stdout.h"
+#include "pages/list_editor.h"
 #include "pages/uca_context_table.h"
 #include "pages/uca_dialogs.h"
 #include "pages/uca_lists.h"
@@ -559,7 +560,7 @@ void MainWindow::cell_was_clicked(int row, int column)
             OpDialog dialog(list_third_hazard);
             if (Modal::exec(dialog) != QDialog::Accepted)
                 return;
-            const std::vector<int> rows = dialog.selected_rows();
+            const std::vector<int> rows = selected_rows(dialog.hazards);
             if (rows.empty()) {
                 showdialog(QStringLiteral("No hazard selected"),
                            QStringLiteral("Select at least one Hazard"));
