@@ -240,7 +240,7 @@ bool refill_control_actions(Ui_MainWindow& ui)
 }  // namespace
 
 // The tab's next loaders build the rule editor, the lists and the context
-// table of the first controller and action once.
+// table of the first controller and action once, or empty them without one.
 void MainWindow::load_combobox_third_controller()
 {
     uca_page->cap_reported.reset();
@@ -263,14 +263,6 @@ void MainWindow::load_combobox_third_controller()
             ui->combobox_third_control_action->clear();
         }
         ui->combobox_third_control_action->setEnabled(false);
-        list_third_uca.clear();
-        list_third_uca_cell.clear();
-        list_third_uca_safe.clear();
-        ui->listwidget_third_uca_rule->clear();
-        ui->listwidget_third_uca_cell->clear();
-        ui->listwidget_third_uca_safe->clear();
-        list_third_context.clear();
-        UcaContext::clear_table(ui->tablewidget_third_context);
         return;
     }
     refill_control_actions(*ui);
