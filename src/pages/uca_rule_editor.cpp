@@ -30,7 +30,6 @@ void RuleEditor::build_empty(QScrollArea* area)
     variables.clear();
     // Deletes the previous editor; its QPointers read null from here on.
     area->setWidget(fresh);
-    root = fresh;
 }
 
 void RuleEditor::build(QScrollArea* area, const std::vector<Saf_UCA_Type_Comp>& type_groups,
@@ -78,7 +77,6 @@ void RuleEditor::build(QScrollArea* area, const std::vector<Saf_UCA_Type_Comp>& 
     row->addWidget(box);
 
     area->setWidget(fresh);
-    root = fresh;
     combobox_third_uca_type = type_combo;
     variables = std::move(made);
     listwidget_third_hazard = list;
