@@ -9,8 +9,6 @@
 #include <QTextOption>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
 QDialogButtonBox* ok_cancel(QDialog* dialog)
@@ -54,13 +52,4 @@ OpDialog::OpDialog(const std::vector<Hazard>& list, QWidget* parent) : QDialog(p
         hazards->addItem(hazard_row_text(hazard));
     column->addWidget(hazards);
     column->addWidget(ok_cancel(this));
-}
-
-std::vector<int> OpDialog::selected_rows() const
-{
-    std::vector<int> rows;
-    for (const QListWidgetItem* item : hazards->selectedItems())
-        rows.push_back(hazards->row(item));
-    std::sort(rows.begin(), rows.end());
-    return rows;
 }

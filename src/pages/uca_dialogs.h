@@ -27,9 +27,6 @@ class OpDialog : public QDialog {
 public:
     explicit OpDialog(const std::vector<Hazard>& list, QWidget* parent = nullptr);
 
-    // The selected rows, ascending.
-    std::vector<int> selected_rows() const;
-
     QListWidget* hazards = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "pages/uca_rule_editor.h"
 
+#include "pages/list_editor.h"
 #include "pages/uca_dialogs.h"
 
 #include "Tools/Named.h"
@@ -29,7 +30,6 @@ void RuleEditor::build_empty(QScrollArea* area)
     variables.clear();
     // Deletes the previous editor; its QPointers read null from here on.
     area->setWidget(fresh);
-    root = fresh;
 }
 
 void RuleEditor::build(QScrollArea* area, const std::vector<Saf_UCA_Type_Comp>& type_groups,
@@ -77,7 +77,6 @@ void RuleEditor::build(QScrollArea* area, const std::vector<Saf_UCA_Type_Comp>& 
     row->addWidget(box);
 
     area->setWidget(fresh);
-    root = fresh;
     combobox_third_uca_type = type_combo;
     variables = std::move(made);
     listwidget_third_hazard = list;
@@ -112,11 +111,7 @@ int RuleEditor::uca_type_selected(const std::vector<Saf_UCA_Type_Comp>& type_gro
 
 std::vector<int> RuleEditor::hazard_rows() const
 {
-    std::vector<int> rows;
     if (!listwidget_third_hazard)
-        return rows;
-    for (const QListWidgetItem* item : listwidget_third_hazard->selectedItems())
-        rows.push_back(listwidget_third_hazard->row(item));
-    std::sort(rows.begin(), rows.end());
-    return rows;
+        return {};
+    return selected_rows(listwidget_third_hazard);
 }

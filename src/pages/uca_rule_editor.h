@@ -11,14 +11,12 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPointer>
-#include <QWidget>
 
 #include <vector>
 
 class QScrollArea;
 
 struct RuleEditor {
-    QPointer<QWidget> root;
     QPointer<QComboBox> combobox_third_uca_type;
     // One per context variable, in the order of the variables it was built from.
     std::vector<QPointer<QComboBox>> variables;

@@ -16,12 +16,13 @@
 #include "Tools/Modal.h"
 #include "Tools/Named.h"
 #include "Base/Stdout.h"
+#include "pages/dialog_parts.h"
+#include "pages/list_editor.h"
 #include "pages/uca_context_table.h"
 #include "pages/uca_dialogs.h"
 #include "pages/uca_lists.h"
 #include "pages/uca_table_widget.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -239,7 +240,7 @@ bool refill_control_actions(Ui_MainWindow& ui)
 }  // namespace
 
 // The tab's next loaders build the rule editor, the lists and the context
-// table of the first controller and action once.
+// table of the first controller and action once, or empty them without one.
 void MainWindow::load_combobox_third_controller()
 {
     uca_page->cap_reported.reset();
@@ -262,14 +263,6 @@ void MainWindow::load_combobox_third_controller()
             ui->combobox_third_control_action->clear();
         }
         ui->combobox_third_control_action->setEnabled(false);
-        list_third_uca.clear();
-        list_third_uca_cell.clear();
-        list_third_uca_safe.clear();
-        ui->listwidget_third_uca_rule->clear();
-        ui->listwidget_third_uca_cell->clear();
-        ui->listwidget_third_uca_safe->clear();
-        list_third_context.clear();
-        UcaContext::clear_table(ui->tablewidget_third_context);
         return;
     }
     refill_control_actions(*ui);
@@ -351,7 +344,6 @@ void MainWindow::load_uca_third()
     }
     list_third_context.clear();
     UcaContext::clear_table(ui->tablewidget_third_context);
-    list_third_uca_warning.clear();
 
     if (action) {
         const int id_action = action->id;
@@ -364,13 +356,12 @@ void MainWindow::load_uca_third()
 
     for (const EntryList& e : lists) {
         int number = 0;
-        for (const Saf_UCA& entry : e.cache) {
-            ++number;
-            e.list->addItem(UcaLists::item_text(e.kind, number, entry));
-            for (const QString& warning : UcaLists::warnings(e.kind, number, entry))
-                list_third_uca_warning.push_back(warning);
-        }
+        for (const Saf_UCA& entry : e.cache)
+            e.list->addItem(UcaLists::item_text(e.kind, ++number, entry));
     }
+    const QStringList warnings =
+        UcaLists::all_warnings(list_third_uca, list_third_uca_cell, list_third_uca_safe);
+    list_third_uca_warning.assign(warnings.begin(), warnings.end());
 
     // The group is rebuilt even without a control action, so no warning of
     // an earlier one stays on screen.
@@ -380,13 +371,8 @@ void MainWindow::load_uca_third()
     NAMED(groupbox_third_warnings) = new QGroupBox(QStringLiteral("Warnings"), holder);
     auto* lines = new QVBoxLayout(groupbox_third_warnings);
     lines->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    for (const QString& warning : list_third_uca_warning) {
-        auto* label = new QLabel(groupbox_third_warnings);
-        label->setTextFormat(Qt::PlainText);
-        label->setFont(QFont(QStringLiteral("Arial"), 11));
-        label->setText(warning);
-        lines->addWidget(label);
-    }
+    for (const QString& warning : list_third_uca_warning)
+        lines->addWidget(dialog_caption(groupbox_third_warnings, warning));
     column->addWidget(groupbox_third_warnings);
     ui->scrollarea_third_warnings->setWidget(holder);
     uca_page->warnings = groupbox_third_warnings;
@@ -559,7 +545,7 @@ void MainWindow::cell_was_clicked(int row, int column)
             OpDialog dialog(list_third_hazard);
             if (Modal::exec(dialog) != QDialog::Accepted)
                 return;
-            const std::vector<int> rows = dialog.selected_rows();
+            const std::vector<int> rows = selected_rows(dialog.hazards);
             if (rows.empty()) {
                 showdialog(QStringLiteral("No hazard selected"),
                            QStringLiteral("Select at least one Hazard"));
