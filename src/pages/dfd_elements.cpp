@@ -5,7 +5,6 @@
 #include "Database/DB.h"
 #include "Database/safety/DB_Components.h"
 #include "Database/safety/DB_Components_Links.h"
-#include "Database/security/DB_Sec_Stride_DFD.h"
 #include "Tools/Security_tools_new.h"
 #include "app.h"
 #include "app_state.h"
@@ -51,11 +50,7 @@ void MainWindow::selection_change_dfd_elements()
         return;
     }
     const Component_small& element = list_dfd_elements.at(row);
-    DB::Scope scope;
-    QString stored;
-    for (const Stride_DFD& category : DB_Sec_Stride_DFD::select_all())
-        if (element.id_stride_dfd && category.id == *element.id_stride_dfd)
-            stored = category.name;
+    const QString stored = get_dfd_name(element.id_stride_dfd);
     const QStringList offered = get_dfd_element_only(get_component_by_ID(element.id_thing));
     list_dfd_category.assign(offered.begin(), offered.end());
     ui->combobox_dfd_category->clear();

@@ -89,7 +89,7 @@ Change change_safety_requirement(const Loss_Scenario_Req& r, int position)
         [&r] { DB_Loss_Scenario_Req::delete_by_id(r.id); });
 }
 
-Change change_security_requirement(const Stride_Requirement& r)
+Change change_security_requirement(const Stride_Requirement& r, Stride_Edit edit)
 {
     const QString links = DB_Sec_Stride_Requirement_Import::select_links_with_id_req(r.id);
     const QString choice = Modal::ask(
@@ -99,17 +99,21 @@ Change change_security_requirement(const Stride_Requirement& r)
             links,
         CHANGE_BUTTONS);
     if (choice == QLatin1String("Update")) {
+        const bool performance = edit == Stride_Edit::With_Performance;
         const std::optional<Component_Link> link = DB_Components_Links::get_by_id(r.id_link);
         const QString interaction = link ? link->name_src + " -> " + link->name_dst : QString("");
         StrideDialog dialog(r.title, r.name_stride, interaction, r.description, r.justification,
-                            r.id_priority - 1, r.mechanism, {}, true, r.performance_req);
+                            r.id_priority - 1, r.mechanism, {}, performance, r.performance_req);
         if (Modal::exec(dialog) != QDialog::Accepted)
             return Change::None;
         DB::Scope scope;
+        // Without the performance field the stored control text stays: an
+        // older database may hold names there.
         DB_Sec_Stride_Requirement::update(
             r.id, dialog.title->text(), dialog.description->toPlainText(),
             dialog.justification->toPlainText(), dialog.mechanism->toPlainText(),
-            dialog.priority_id(), QString(""), dialog.pef_req->toPlainText());
+            dialog.priority_id(), performance ? std::optional<QString>(QString("")) : std::nullopt,
+            performance ? dialog.pef_req->toPlainText() : r.performance_req);
         scope.commit();
         return Change::Updated;
     }

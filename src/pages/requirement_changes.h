@@ -27,7 +27,11 @@ bool in_range(int row, const Cache& cache)
 // `position` is the requirement's place in its list, from 1, as the
 // confirmation of a deletion names it.
 Change change_safety_requirement(const Loss_Scenario_Req& requirement, int position);
-Change change_security_requirement(const Stride_Requirement& requirement);
+// The STRIDE page edits without the performance requirement and keeps the
+// stored control text; the performance and conflict pages edit both texts.
+enum class Stride_Edit { Recommendation, With_Performance };
+Change change_security_requirement(const Stride_Requirement& requirement,
+                                   Stride_Edit edit = Stride_Edit::With_Performance);
 Change change_business_requirement(const Business& requirement, int position);
 
 // The table module of one kind of resource requirement.

@@ -11,12 +11,12 @@
 #include "Database/safety/DB_UCA.h"
 #include "Database/safety/DB_Variables.h"
 #include "Database/security/DB_Sec_Stride_Requirement.h"
-#include "Database/security/DB_Sec_Stride_Requirement_Import.h"
 #include "Objects/Saf_UCA_Text.h"
 #include "Tools/Modal.h"
 #include "Tools/Security_tools_new.h"
 #include "app.h"
 #include "app_state.h"
+#include "pages/requirement_changes.h"
 #include "pages/stride_dialog.h"
 #include "ui_mainwindow.h"
 
@@ -340,44 +340,8 @@ void MainWindow::on_listwidget_stride_requirements_clicked()
                    QStringLiteral("Before continue you must select a recommendation."));
         return;
     }
-    const Stride_Requirement r = list_stride_requirements.at(row);
-    const QString links = DB_Sec_Stride_Requirement_Import::select_links_with_id_req(r.id);
-    const QString choice = Modal::ask(
-        QMessageBox::Information, QStringLiteral("Change  recommendation"),
-        "Do you want to update or delete this  recommendation?\n\nThis recommendation is used in "
-        "the following links:\n" +
-            links,
-        {QStringLiteral("Update"), QStringLiteral("Delete"), QStringLiteral("Cancel")});
-    if (choice == QLatin1String("Update")) {
-        const std::optional<Component_Link> link = DB_Components_Links::get_by_id(r.id_link);
-        const QString interaction = link ? link->name_src + " -> " + link->name_dst : QString("");
-        StrideDialog dialog(r.title, r.name_stride, interaction, r.description, r.justification,
-                            r.id_priority - 1, r.mechanism, {});
-        if (Modal::exec(dialog) != QDialog::Accepted)
-            return;
-        {
-            DB::Scope scope;
-            // The stored control text stays: an older database may hold names there.
-            DB_Sec_Stride_Requirement::update(
-                r.id, dialog.title->text(), dialog.description->toPlainText(),
-                dialog.justification->toPlainText(), dialog.mechanism->toPlainText(),
-                dialog.priority_id(), std::nullopt, r.performance_req);
-            scope.commit();
-        }
+    if (Requirement_Changes::change_security_requirement(
+            list_stride_requirements.at(row), Requirement_Changes::Stride_Edit::Recommendation) !=
+        Requirement_Changes::Change::None)
         load_stride_requirements();
-    } else if (choice == QLatin1String("Delete")) {
-        if (!Modal::confirm(QStringLiteral("Delete recommendation"),
-                            "You want to delete the recommendation: " + r.title +
-                                "\n\nAre you sure?\n\nWARNING. Deleting this recommendation will "
-                                "affect the following links:\n" +
-                                links,
-                            QStringLiteral("Delete"), QStringLiteral("Cancel")))
-            return;
-        {
-            DB::Scope scope;
-            DB_Sec_Stride_Requirement::delete_(r.id);
-            scope.commit();
-        }
-        load_stride_requirements();
-    }
 }

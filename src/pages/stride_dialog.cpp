@@ -2,6 +2,7 @@
 
 #include "Database/security/DB_Sec_Stride_Priority.h"
 #include "app_state.h"
+#include "pages/dialog_parts.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -36,22 +37,17 @@ void StrideDialog::gui_init(const QString& title_text, const QString& category,
 {
     setWindowTitle(QStringLiteral("Create STRIDE recommendation"));
     resize(800, 600);
-    const QFont font(QStringLiteral("Arial"), 11);
+    const QFont font = dialog_font();
     auto* layout = new QVBoxLayout(this);
 
     auto add_label = [&](const QString& text) {
-        auto* label = new QLabel(text, this);
-        label->setTextFormat(Qt::PlainText);
-        label->setFont(font);
+        QLabel* label = dialog_caption(this, text);
         layout->addWidget(label);
         return label;
     };
     auto add_text = [&](const char* name, const QString& text) {
-        auto* field = new QPlainTextEdit(this);
+        QPlainTextEdit* field = dialog_text_field(this, text);
         field->setObjectName(QLatin1String(name));
-        field->setFont(font);
-        field->setWordWrapMode(QTextOption::WordWrap);
-        field->setPlainText(text);
         layout->addWidget(field);
         return field;
     };
