@@ -12,8 +12,8 @@
 #include "Database/safety/DB_UCA.h"
 #include "Base/Stdout.h"
 #include "app.h"
-#include "pages/uca_context_table.h"
-#include "pages/uca_table_widget.h"
+#include "Tools/Uca_Context_Table.h"
+#include "pages/hazard_analysis/uca_table_widget.h"
 
 #include <QApplication>
 #include <QDir>

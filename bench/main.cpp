@@ -12,7 +12,7 @@
 #include "Constant.h"
 #include "Database/DB.h"
 #include "Database/safety/DB_Components.h"
-#include "Tools/Modal.h"
+#include "Gui/Modal.h"
 #include "Base/Stdout.h"
 #include "app.h"
 

@@ -13,7 +13,7 @@
 #include "Database/safety/DB_Project_Files.h"
 #include "Tools/PdfTools.h"
 #include "Base/Stdout.h"
-#include "reports/screen_report.h"
+#include "pages/screen_report.h"
 #include "reports/stpa_report.h"
 
 #include <QAbstractTextDocumentLayout>

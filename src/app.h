@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_state.h"
-#include "Tools/Modal.h"
+#include "Gui/Modal.h"
 #include "ui_mainwindow.h"
 
 #include <QDialog>
@@ -130,7 +130,7 @@ public:
     void load_image_stride();
     void load_about();
 
-    // ---- "Purpose of the Analysis" (pages/purpose.cpp) -------------------
+    // ---- "Purpose of the Analysis" (pages/system_model/purpose.cpp) -----------------------------
     void on_list_saf_goals_clicked();
     void on_button_saf_new_goal_clicked();
     void on_button_saf_update_goal_clicked();
@@ -166,7 +166,7 @@ public:
     void clear_haz();
     void clear_sc();
 
-    // ---- "Control Structure" 1° to 11° (pages/control_structure.cpp) -----
+    // ---- "Control Structure" 1° to 11° (pages/system_model/control_structure.cpp) ---------------
     void on_button_add_controller_clicked();
     void on_button_update_controller_clicked();
     void on_button_delete_controller_clicked();
@@ -244,7 +244,7 @@ public:
     // Opens the controlled-process connection panel for the page's controlled process.
     void load_controlled_process_connections();
 
-    // ---- "Control Structure" 12° and 13° (pages/controller_details.cpp) --
+    // ---- "Control Structure" 12° and 13° (pages/system_model/controller_details.cpp) ------------
     void selection_change_controller_connection();
     void on_button_saf_new_responsibility_clicked();
     void on_button_saf_update_reponsability_clicked();
@@ -290,7 +290,7 @@ public:
     void disable_edit_control_action();
     void disable_edit_controller_variable();
 
-    // ---- "Graphical Control Structure" (pages/pictures.cpp) --------------
+    // ---- "Graphical Control Structure" (pages/system_model/pictures.cpp) ------------------------
     void on_button_select_file_one_clicked();
     void on_button_select_file_two_clicked();
     void on_button_select_file_three_clicked();
@@ -299,7 +299,7 @@ public:
     void on_button_delete_file_three_clicked();
     void load_control_structure_image();
 
-    // ---- "Unsafe Control Actions" (pages/unsafe_control_actions.cpp) -----
+    // ---- "Unsafe Control Actions" (pages/hazard_analysis/unsafe_control_actions.cpp) ------------
     void selection_change_controller_third(int index);
     void selection_change_control_action_third(int index);
     void load_combobox_third_controller();
@@ -318,7 +318,7 @@ public:
     void on_button_third_update_description_uca_cell();
     void on_button_third_update_description_uca_safe();
 
-    // ---- "Loss Scenarios" (pages/loss_scenarios.cpp) ---------------------
+    // ---- "Loss Scenarios" (pages/hazard_analysis/loss_scenarios.cpp) ----------------------------
     void load_combobox_fourth_controller();
     void load_combobox_fourth_control_action();
     void load_fourth_loss_img();
@@ -337,7 +337,7 @@ public:
                                    const QString& mechanism) const;
     void clear_recommendation_fields();
 
-    // ---- "DFD Elements" (pages/dfd_elements.cpp) -------------------------
+    // ---- "DFD Elements" (pages/security/dfd_elements.cpp) ---------------------------------------
     void load_dfd_initialize();
     void load_dfd_link_initialize();
     void load_dfd_links();
@@ -348,7 +348,7 @@ public:
     void on_button_hidden_links_clicked();
     void on_button_dfd_link_info_clicked();
 
-    // ---- "STRIDE" (pages/stride.cpp) ------------------------------------
+    // ---- "STRIDE" (pages/security/stride.cpp) ---------------------------------------------------
     void load_controller_stride();
     void selection_change_controller_stride();
     void selection_change_link_stride_board();
@@ -361,13 +361,13 @@ public:
     void on_security_elements_clicked();
     void load_stride_requirements();
 
-    // ---- "Business" (pages/business.cpp) --------------------------------
+    // ---- "Business" (pages/business_performance/business.cpp) -----------------------------------
     void load_controller_business();
     void load_business_requirements();
     void on_button_bus_add_clicked();
     void on_listwidget_bus_requirements_clicked();
 
-    // ---- The three performance pages (pages/performance.cpp) ------------
+    // ---- The three performance pages (pages/business_performance/performance.cpp) ---------------
     void load_controller_saf_pef_controller();
     void load_controller_saf_pef_uca();
     void load_saf_pef_requirements(std::optional<int> row = std::nullopt);
@@ -395,7 +395,7 @@ public:
     void change_bus_pef_requirement();
     void load_req_bus_pef_resource();
 
-    // ---- "Conflict and reinforcement identification" (pages/conflict.cpp)
+    // ---- "Conflict and reinforcement identification" (pages/business_performance/conflict.cpp) --
     void load_controller_conflict_pef();
     void load_resource_conflict_pef();
     void load_conflict_requirement();
@@ -418,7 +418,7 @@ public:
     void load_conflict_bus_requirement();
     void load_resource_pef_req();
 
-    // ---- Reports (pages/reports.cpp) -------------------------------------
+    // ---- Reports (pages/reports.cpp) ------------------------------------------------------------
     void load_stpa_report();
     void on_button_fifith_stpa_report_clicked();
     void load_stride_report();

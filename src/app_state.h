@@ -185,8 +185,8 @@ extern RunTimeState run_time_state;
 void init_run_time_state();
 
 // The step-3 and step-4 resets that the tab dispatch runs on entering
-// "Unsafe Control Actions" and "Loss Scenarios" (pages/unsafe_control_actions.cpp,
-// pages/loss_scenarios.cpp).
+// "Unsafe Control Actions" and "Loss Scenarios" (in pages/hazard_analysis/:
+// unsafe_control_actions.cpp and loss_scenarios.cpp).
 void clear_var_step_three();
 void clear_var_step_four();
 

@@ -6,7 +6,7 @@
 //
 //     NAMED(button_saf_new_goal) = button(parent, 11);
 
-#include "Tools/Named.h"
+#include "Gui/Named.h"
 
 #include <QString>
 #include <Qt>

@@ -1,8 +1,8 @@
 // The recommendation dialog: its header for the factor's ends, its fields
 // with and without the performance requirement, and what a caller reads back
 // after the analyst edits and accepts or cancels it.
-#include "Tools/Modal.h"
-#include "pages/causal_factor_dialog.h"
+#include "Gui/Modal.h"
+#include "pages/hazard_analysis/causal_factor_dialog.h"
 #include "support/ModalScript.h"
 #include "support/QtPrint.h"
 

@@ -3,7 +3,7 @@
 // refreshes between them, the boxes answered through the modal seam; what
 // the page shows is checked against what the database holds.
 #include "app.h"
-#include "pages/control_structure.h"
+#include "pages/system_model/control_structure.h"
 #include "support/AppWindow.h"
 #include "support/Fixture.h"
 #include "support/RawDb.h"

@@ -5,7 +5,7 @@
 #include "Constant.h"
 #include "app.h"
 #include "app_state.h"
-#include "pages/stride_dialog.h"
+#include "pages/security/stride_dialog.h"
 #include "support/AppWindow.h"
 #include "support/Boxes.h"
 #include "support/Fixture.h"

@@ -4,7 +4,7 @@
 // the hazard picker, the lists, deletes, descriptions and warnings; what the
 // page shows is checked against what the database holds.
 #include "app.h"
-#include "pages/unsafe_control_actions.h"
+#include "pages/hazard_analysis/unsafe_control_actions.h"
 #include "Database/safety/DB_Hazards.h"
 #include "Database/safety/DB_UCA.h"
 #include "support/AppWindow.h"

@@ -1,8 +1,8 @@
 // The plain logic behind the "Unsafe Control Actions" page: the combinations
 // of the context variables' values, their count and cap, which entries apply
 // to a row, the marks of each type cell, and the list texts and warnings.
-#include "pages/uca_context_table.h"
-#include "pages/uca_lists.h"
+#include "Tools/Uca_Context_Table.h"
+#include "Tools/Uca_Lists.h"
 
 #include <gtest/gtest.h>
 

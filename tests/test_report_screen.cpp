@@ -3,7 +3,7 @@
 #include "test_report_support.h"
 
 #include "Base/Stdout.h"
-#include "reports/screen_report.h"
+#include "pages/screen_report.h"
 #include "support/Workdir.h"
 
 #include <QCoreApplication>

@@ -18,7 +18,7 @@
 #include "Database/safety/DB_Variables_Values.h"
 #include "Tools/PdfTools.h"
 #include "Base/Stdout.h"
-#include "reports/screen_report.h"
+#include "pages/screen_report.h"
 #include "reports/stpa_report.h"
 #include "support/Fixture.h"
 #include "support/Workdir.h"

@@ -9,7 +9,7 @@
 #include "Database/safety/DB_Variables.h"
 #include "Database/security/DB_Sec_Stride_Requirement.h"
 #include "Tools/PdfTools.h"
-#include "reports/screen_report.h"
+#include "pages/screen_report.h"
 #include "reports/stride_report.h"
 #include "support/Fixture.h"
 #include "support/Workdir.h"

@@ -1,7 +1,7 @@
 // The seam for modal boxes and dialogs: the box is built for real, the test
 // reads what the analyst would read and presses a real button by its text.
 #include "app.h"
-#include "Tools/Modal.h"
+#include "Gui/Modal.h"
 #include "support/QtPrint.h"
 #include "support/Rows.h"
 

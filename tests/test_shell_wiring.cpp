@@ -2,7 +2,7 @@
 // once, widgets without a connection call nothing, a failing handler is
 // printed and the window goes on, and the mouse wheel is off where it must be.
 #include "app.h"
-#include "Tools/Wheel.h"
+#include "Gui/Wheel.h"
 #include "support/AppWindow.h"
 #include "support/CallLog.h"
 #include "support/RawDb.h"

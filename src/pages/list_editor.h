@@ -2,7 +2,7 @@
 
 #include "Constant.h"
 #include "Tools/Dates.h"
-#include "Tools/Modal.h"
+#include "Gui/Modal.h"
 
 #include <QLabel>
 #include <QLineEdit>

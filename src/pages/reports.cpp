@@ -3,7 +3,7 @@
 
 #include "Tools/PdfTools.h"
 #include "app.h"
-#include "reports/screen_report.h"
+#include "pages/screen_report.h"
 #include "reports/stpa_report.h"
 #include "reports/stride_report.h"
 

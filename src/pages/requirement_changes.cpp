@@ -6,11 +6,11 @@
 #include "Database/safety/DB_Loss_Scenario_Req.h"
 #include "Database/security/DB_Sec_Stride_Requirement.h"
 #include "Database/security/DB_Sec_Stride_Requirement_Import.h"
-#include "Tools/Modal.h"
-#include "pages/business_dialog.h"
-#include "pages/causal_factor_dialog.h"
-#include "pages/resource_dialog.h"
-#include "pages/stride_dialog.h"
+#include "Gui/Modal.h"
+#include "pages/business_performance/business_dialog.h"
+#include "pages/hazard_analysis/causal_factor_dialog.h"
+#include "pages/business_performance/resource_dialog.h"
+#include "pages/security/stride_dialog.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tools/Modal.h"
+#include "Gui/Modal.h"
 #include "support/Widgets.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tools/Guard.h"
+#include "Gui/Guard.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "pages/resource_dialog.h"
+#include "pages/business_performance/resource_dialog.h"
 
-#include "Tools/Named.h"
+#include "Gui/Named.h"
 #include "pages/dialog_parts.h"
 
 #include <QDialogButtonBox>

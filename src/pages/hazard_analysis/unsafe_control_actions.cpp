@@ -1,7 +1,7 @@
 // Handlers and loaders of "Unsafe Control Actions": the controller and
 // control-action choice, the rule editor, the three entry lists with their
 // descriptions and deletes, the warnings and the context table.
-#include "pages/unsafe_control_actions.h"
+#include "pages/hazard_analysis/unsafe_control_actions.h"
 
 #include "app.h"
 
@@ -13,15 +13,15 @@
 #include "Database/safety/DB_Loss_Scenario_Req.h"
 #include "Database/safety/DB_UCA.h"
 #include "Database/safety/DB_Variables.h"
-#include "Tools/Modal.h"
-#include "Tools/Named.h"
+#include "Gui/Modal.h"
+#include "Gui/Named.h"
 #include "Base/Stdout.h"
 #include "pages/dialog_parts.h"
 #include "pages/list_editor.h"
-#include "pages/uca_context_table.h"
-#include "pages/uca_dialogs.h"
-#include "pages/uca_lists.h"
-#include "pages/uca_table_widget.h"
+#include "Tools/Uca_Context_Table.h"
+#include "pages/hazard_analysis/uca_dialogs.h"
+#include "Tools/Uca_Lists.h"
+#include "pages/hazard_analysis/uca_table_widget.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "Tools/Wheel.h"
+#include "Gui/Wheel.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,15 +1,15 @@
 // Handlers and loaders of "Business": the business requirements of the
 // analysed controller chosen in the combo box, created through their dialog
 // and updated or deleted from the change box.
-#include "pages/business.h"
+#include "pages/business_performance/business.h"
 
 #include "Database/DB.h"
 #include "Database/business/DB_Bus_Requirement.h"
 #include "Database/safety/DB_Components.h"
-#include "Tools/Modal.h"
+#include "Gui/Modal.h"
 #include "app.h"
 #include "app_state.h"
-#include "pages/business_dialog.h"
+#include "pages/business_performance/business_dialog.h"
 #include "pages/requirement_changes.h"
 #include "ui_mainwindow.h"
 

@@ -1,6 +1,6 @@
-#include "pages/uca_dialogs.h"
+#include "pages/hazard_analysis/uca_dialogs.h"
 
-#include "Tools/Named.h"
+#include "Gui/Named.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // Handlers and loaders of "Control Structure", groups 12° and 13°: the
 // control actions, variables, values and responsibilities of the controller
 // chosen in combobox_second_controller, and the warning check.
-#include "pages/controller_details.h"
-#include "pages/control_structure.h"
+#include "pages/system_model/controller_details.h"
+#include "pages/system_model/control_structure.h"
 
 #include "app.h"
 

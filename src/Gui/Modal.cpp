@@ -1,6 +1,6 @@
-#include "Tools/Modal.h"
+#include "Gui/Modal.h"
 
-#include "Tools/Text_Fields.h"
+#include "Gui/Text_Fields.h"
 
 #include <QAbstractButton>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 // controllers, actuators, sensors and external systems. The connection
 // panels are in control_structure_panels.cpp, the controlled process in
 // control_structure_process.cpp.
-#include "pages/control_structure.h"
+#include "pages/system_model/control_structure.h"
 
 #include "app.h"
 

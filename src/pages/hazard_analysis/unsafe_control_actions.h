@@ -2,7 +2,7 @@
 
 // "Unsafe Control Actions": the state of its widgets built at run time.
 
-#include "pages/uca_rule_editor.h"
+#include "pages/hazard_analysis/uca_rule_editor.h"
 
 #include <QGroupBox>
 #include <QPointer>

@@ -1,7 +1,7 @@
 // Handlers and loaders of the three performance pages. Each handler hands its
 // page's description (built in the PerformancePages constructor) to the
 // shared algorithm; the descriptions hold what the pages do differently.
-#include "pages/performance.h"
+#include "pages/business_performance/performance.h"
 
 #include "Database/DB.h"
 #include "Database/business/DB_Bus_Requirement.h"
@@ -12,10 +12,10 @@
 #include "Database/safety/DB_Components.h"
 #include "Database/safety/DB_Loss_Scenario_Req.h"
 #include "Database/safety/DB_UCA.h"
-#include "Tools/Modal.h"
+#include "Gui/Modal.h"
 #include "app.h"
 #include "app_state.h"
-#include "pages/resource_dialog.h"
+#include "pages/business_performance/resource_dialog.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // safety, security and business requirements of one analysed controller that
 // carry a requirement on one resource, side by side; the controller-level
 // resource requirements; the performance report.
-#include "pages/conflict.h"
+#include "pages/business_performance/conflict.h"
 
 #include "Database/DB.h"
 #include "Database/business/DB_Bus_Requirement.h"
@@ -13,12 +13,12 @@
 #include "Database/performance/DB_Sec_Pef_Requirement.h"
 #include "Database/safety/DB_Components.h"
 #include "Database/safety/DB_Loss_Scenario_Req.h"
-#include "Tools/Modal.h"
+#include "Gui/Modal.h"
 #include "Tools/PdfTools.h"
 #include "app.h"
 #include "app_state.h"
 #include "pages/requirement_changes.h"
-#include "pages/resource_dialog.h"
+#include "pages/business_performance/resource_dialog.h"
 #include "pages/reports.h"
 #include "ui_mainwindow.h"
 

@@ -1,4 +1,4 @@
-#include "pages/causal_factor_dialog.h"
+#include "pages/hazard_analysis/causal_factor_dialog.h"
 
 #include "pages/dialog_parts.h"
 

@@ -1,6 +1,6 @@
 // The controlled process of "Control Structure" (group 5°) and the values of
 // its inputs, outputs and disturbances (group 11°).
-#include "pages/control_structure.h"
+#include "pages/system_model/control_structure.h"
 
 #include "app.h"
 

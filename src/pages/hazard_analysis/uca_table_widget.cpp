@@ -1,6 +1,6 @@
-#include "pages/uca_table_widget.h"
+#include "pages/hazard_analysis/uca_table_widget.h"
 
-#include "pages/uca_context_table.h"
+#include "Tools/Uca_Context_Table.h"
 
 #include <QHeaderView>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "pages/uca_context_table.h"
+#include "Tools/Uca_Context_Table.h"
 
 #include <limits>
 

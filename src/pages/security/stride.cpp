@@ -1,7 +1,7 @@
 // Handlers and loaders of "STRIDE": an analysed controller's flows, the
 // threats of the chosen element, their generated texts, and the STRIDE
 // recommendations of the chosen flow's link.
-#include "pages/stride.h"
+#include "pages/security/stride.h"
 
 #include "Constant.h"
 #include "Database/DB.h"
@@ -12,12 +12,12 @@
 #include "Database/safety/DB_Variables.h"
 #include "Database/security/DB_Sec_Stride_Requirement.h"
 #include "Objects/Saf_UCA_Text.h"
-#include "Tools/Modal.h"
+#include "Gui/Modal.h"
 #include "Tools/Security_tools_new.h"
 #include "app.h"
 #include "app_state.h"
 #include "pages/requirement_changes.h"
-#include "pages/stride_dialog.h"
+#include "pages/security/stride_dialog.h"
 #include "ui_mainwindow.h"
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "Tools/Text_Fields.h"
+#include "Gui/Text_Fields.h"
 
 #include <QLineEdit>
 #include <QWidget>

@@ -1,6 +1,6 @@
 // The five connection panels of "Control Structure" (groups 6° to 10°): the
 // outgoing links of the chosen component and the components it may link to.
-#include "pages/control_structure.h"
+#include "pages/system_model/control_structure.h"
 
 #include "app.h"
 

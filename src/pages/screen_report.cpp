@@ -1,4 +1,4 @@
-#include "reports/screen_report.h"
+#include "pages/screen_report.h"
 
 #include "Base/Paths.h"
 #include "Base/Stdout.h"

@@ -1,10 +1,10 @@
 // Handlers and loaders of "Loss Scenarios" (step 4): the hazardous UCAs of a
 // control action, the causal factors generated for its controller, and the
 // recommendations saved for the chosen UCA.
-#include "pages/loss_scenarios.h"
+#include "pages/hazard_analysis/loss_scenarios.h"
 
 #include "app.h"
-#include "pages/causal_factor_dialog.h"
+#include "pages/hazard_analysis/causal_factor_dialog.h"
 
 #include "Constant.h"
 #include "Database/DB.h"
@@ -13,7 +13,7 @@
 #include "Database/safety/DB_Loss_Scenario_Req.h"
 #include "Database/safety/DB_UCA.h"
 #include "Objects/Saf_UCA_Text.h"
-#include "Tools/Modal.h"
+#include "Gui/Modal.h"
 #include "Base/Paths.h"
 #include "Tools/Safety_tools_new.h"
 

@@ -1,8 +1,8 @@
-#include "Tools/Guard.h"
+#include "Gui/Guard.h"
 
 #include "Base/Stdout.h"
 #include "Database/DB.h"
-#include "Tools/Modal.h"
+#include "Gui/Modal.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "pages/uca_lists.h"
+#include "Tools/Uca_Lists.h"
 
 #include "Constant.h"
 #include "Objects/Saf_UCA_Text.h"

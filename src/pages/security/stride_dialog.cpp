@@ -1,4 +1,4 @@
-#include "pages/stride_dialog.h"
+#include "pages/security/stride_dialog.h"
 
 #include "Database/security/DB_Sec_Stride_Priority.h"
 #include "app_state.h"

@@ -1,9 +1,9 @@
-#include "pages/uca_rule_editor.h"
+#include "pages/hazard_analysis/uca_rule_editor.h"
 
 #include "pages/list_editor.h"
-#include "pages/uca_dialogs.h"
+#include "pages/hazard_analysis/uca_dialogs.h"
 
-#include "Tools/Named.h"
+#include "Gui/Named.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

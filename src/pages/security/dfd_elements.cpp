@@ -1,6 +1,6 @@
 // Handlers and loaders of "DFD Elements": a DFD category for each element,
 // a trust-boundary flag for each flow of the analysed controllers.
-#include "pages/dfd_elements.h"
+#include "pages/security/dfd_elements.h"
 
 #include "Database/DB.h"
 #include "Database/safety/DB_Components.h"

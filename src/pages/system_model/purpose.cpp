@@ -1,5 +1,5 @@
 // Handlers and loaders of the "Purpose of the Analysis" page.
-#include "pages/purpose.h"
+#include "pages/system_model/purpose.h"
 
 #include "app.h"
 

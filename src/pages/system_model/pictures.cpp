@@ -4,7 +4,7 @@
 // slot's old copy goes only after that, so a failure at any step leaves the
 // slot showing a picture that exists. Only copies inside Files are ever
 // removed: a stored path is data, and a crafted one must not delete elsewhere.
-#include "pages/pictures.h"
+#include "pages/system_model/pictures.h"
 
 #include "app.h"
 
@@ -12,7 +12,7 @@
 #include "Database/DB.h"
 #include "Database/safety/DB_Project_Files.h"
 #include "Tools/Dates.h"
-#include "Tools/Modal.h"
+#include "Gui/Modal.h"
 #include "Base/Paths.h"
 #include "Base/Stdout.h"
 
