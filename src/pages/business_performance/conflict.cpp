@@ -21,6 +21,8 @@
 #include "pages/business_performance/resource_dialog.h"
 #include "pages/reports.h"
 #include "ui_mainwindow.h"
+#include "Gui/Wheel.h"
+#include "Gui/Wire.h"
 
 #include <QSignalBlocker>
 
@@ -379,4 +381,34 @@ void MainWindow::on_button_conflict_res_print_report()
 {
     show_pdf_result(QStringLiteral("New Performance Report"),
                     PdfTools::Generate_PDF_Performance(id_project));
+}
+
+// ---------------------------------------------------------------------------
+// Wiring
+
+void MainWindow::connect_conflict_page()
+{
+    WIRE(ui->combobox_conflict_controller, index_changed, load_conflict_requirement_controller);
+    Wheel::suppress(ui->combobox_conflict_controller);
+    WIRE(ui->combobox_conflict_resource, index_changed, load_conflict_requirement);
+    Wheel::suppress(ui->combobox_conflict_resource);
+    Wheel::suppress(ui->combobox_conflict_resource_performance);
+    WIRE(ui->checkbox_conflict_requirement, &QCheckBox::stateChanged, checkbox_state_changed);
+    WIRE(ui->checkbox_conflict_mechanism, &QCheckBox::stateChanged, checkbox_state_changed);
+    WIRE(ui->checkbox_conflict_pef_requirement, &QCheckBox::stateChanged, checkbox_state_changed);
+    WIRE(ui->checkbox_conflict_resource, &QCheckBox::stateChanged, checkbox_state_changed);
+    WIRE(ui->button_conflict_saf_req, &QPushButton::clicked, on_button_change_saf_req);
+    WIRE(ui->button_conflict_saf_res, &QPushButton::clicked, on_button_change_saf_res);
+    WIRE(ui->button_conflict_sec_req, &QPushButton::clicked, on_button_change_sec_req);
+    WIRE(ui->button_conflict_sec_res, &QPushButton::clicked, on_button_change_sec_res);
+    WIRE(ui->button_conflict_bus_req, &QPushButton::clicked, on_button_change_bus_req);
+    WIRE(ui->button_conflict_bus_res, &QPushButton::clicked, on_button_change_bus_res);
+    WIRE(ui->button_conflict_res_create, &QPushButton::clicked, on_button_conflict_res_create);
+    WIRE(ui->button_conflict_res_change, &QPushButton::clicked, on_button_conflict_res_change);
+    WIRE(ui->button_conflict_res_print_report, &QPushButton::clicked,
+         on_button_conflict_res_print_report);
+    Wheel::suppress(ui->listwidget_saf_conflict_requirement);
+    Wheel::suppress(ui->listwidget_sec_conflict_requirement);
+    Wheel::suppress(ui->listwidget_bus_conflict_requirement);
+    Wheel::suppress(ui->listwidget_conflict_resource_requirement);
 }

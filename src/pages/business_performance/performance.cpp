@@ -17,6 +17,8 @@
 #include "app_state.h"
 #include "pages/business_performance/resource_dialog.h"
 #include "ui_mainwindow.h"
+#include "Gui/Wheel.h"
+#include "Gui/Wire.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -532,4 +534,61 @@ void MainWindow::change_bus_pef_requirement()
 void MainWindow::load_req_bus_pef_resource()
 {
     performance_pages->business.change_row();
+}
+
+// ---------------------------------------------------------------------------
+// Wiring
+
+// The requirement-list loaders take an optional row to re-select; their
+// combo boxes pass none, so a change is a plain reload.
+void MainWindow::connect_safety_performance_page()
+{
+    WIRE(ui->combobox_saf_pef_controller, index_changed, load_saf_pef_requirements);
+    Wheel::suppress(ui->combobox_saf_pef_controller);
+    WIRE(ui->combobox_saf_pef_uca_type, index_changed, load_saf_pef_requirements);
+    Wheel::suppress(ui->combobox_saf_pef_uca_type);
+    WIRE(ui->listwidget_saf_pef_requirement, &QListWidget::currentRowChanged,
+         load_saf_pef_res_requirement);
+    Wheel::suppress(ui->listwidget_saf_pef_requirement);
+    WIRE(ui->listwidget_saf_pef_resource, &QListWidget::currentRowChanged, load_req_saf_pef);
+    Wheel::suppress(ui->listwidget_saf_pef_resource);
+    WIRE(ui->button_saf_pef_add, &QPushButton::clicked, add_saf_pef_res_requirement);
+    WIRE(ui->button_saf_pef_change, &QPushButton::clicked, change_saf_pef_res_requirement);
+    WIRE(ui->listwidget_saf_pef_res_requirement, &QListWidget::itemClicked,
+         load_req_saf_pef_resource);
+    Wheel::suppress(ui->listwidget_saf_pef_res_requirement);
+}
+
+void MainWindow::connect_security_performance_page()
+{
+    WIRE(ui->combobox_sec_pef_controller, index_changed, load_sec_pef_requirements);
+    Wheel::suppress(ui->combobox_sec_pef_controller);
+    WIRE(ui->combobox_sec_pef_priority, index_changed, load_sec_pef_requirements);
+    Wheel::suppress(ui->combobox_sec_pef_priority);
+    WIRE(ui->listwidget_sec_pef_requirement, &QListWidget::currentRowChanged,
+         load_sec_pef_res_requirement);
+    Wheel::suppress(ui->listwidget_sec_pef_requirement);
+    WIRE(ui->listwidget_sec_pef_resource, &QListWidget::currentRowChanged, load_req_sec_pef);
+    Wheel::suppress(ui->listwidget_sec_pef_resource);
+    WIRE(ui->button_sec_pef_add, &QPushButton::clicked, add_sec_pef_res_requirement);
+    WIRE(ui->button_sec_pef_change, &QPushButton::clicked, change_sec_pef_res_requirement);
+    WIRE(ui->listwidget_sec_pef_res_requirement, &QListWidget::itemClicked,
+         load_req_sec_pef_resource);
+    Wheel::suppress(ui->listwidget_sec_pef_res_requirement);
+}
+
+void MainWindow::connect_business_performance_page()
+{
+    WIRE(ui->combobox_bus_pef_controller, index_changed, load_bus_pef_requirement);
+    Wheel::suppress(ui->combobox_bus_pef_controller);
+    WIRE(ui->listwidget_bus_pef_requirement, &QListWidget::currentRowChanged,
+         load_bus_pef_res_requirement);
+    Wheel::suppress(ui->listwidget_bus_pef_requirement);
+    WIRE(ui->listwidget_bus_pef_resource, &QListWidget::currentRowChanged, load_req_bus_pef);
+    Wheel::suppress(ui->listwidget_bus_pef_resource);
+    WIRE(ui->button_bus_pef_add, &QPushButton::clicked, add_bus_pef_res_requirement);
+    WIRE(ui->button_bus_pef_change, &QPushButton::clicked, change_bus_pef_requirement);
+    WIRE(ui->listwidget_bus_pef_res_requirement, &QListWidget::currentRowChanged,
+         load_req_bus_pef_resource);
+    Wheel::suppress(ui->listwidget_bus_pef_res_requirement);
 }

@@ -22,6 +22,8 @@
 #include "pages/hazard_analysis/uca_dialogs.h"
 #include "Tools/Uca_Lists.h"
 #include "pages/hazard_analysis/uca_table_widget.h"
+#include "Gui/Wheel.h"
+#include "Gui/Wire.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -587,4 +589,36 @@ void MainWindow::cell_was_clicked(int row, int column)
     DB_UCA::delete_(id_safe);
     table->clearSelection();
     load_uca_third();
+}
+
+// ---------------------------------------------------------------------------
+// Wiring
+
+void MainWindow::connect_uca_page()
+{
+    WIRE_VALUE(ui->combobox_third_controller, index_changed, selection_change_controller_third);
+    Wheel::suppress(ui->combobox_third_controller);
+    WIRE_VALUE(ui->combobox_third_control_action, index_changed,
+               selection_change_control_action_third);
+    Wheel::suppress(ui->combobox_third_control_action);
+    WIRE(ui->button_third_save_uca, &QPushButton::clicked, on_button_button_third_save_uca_clicked);
+    WIRE(ui->button_third_delete_uca_rule, &QPushButton::clicked,
+         on_button_button_third_delete_uca_rule_clicked);
+    WIRE(ui->button_third_delete_uca_cell, &QPushButton::clicked,
+         on_button_button_third_delete_uca_cell_clicked);
+    WIRE(ui->button_third_delete_uca_safe, &QPushButton::clicked,
+         on_button_button_third_delete_uca_safe_clicked);
+    WIRE_CELL(ui->tablewidget_third_context, &QTableWidget::cellClicked, cell_was_clicked);
+    WIRE(ui->listwidget_third_uca_rule, &QListWidget::currentRowChanged,
+         on_listwidget_uca_rule_clicked);
+    WIRE(ui->listwidget_third_uca_cell, &QListWidget::currentRowChanged,
+         on_listwidget_uca_cell_clicked);
+    WIRE(ui->listwidget_third_uca_safe, &QListWidget::currentRowChanged,
+         on_listwidget_uca_safe_clicked);
+    WIRE(ui->button_third_description_uca_rule, &QPushButton::clicked,
+         on_button_third_update_description_uca_rule);
+    WIRE(ui->button_third_description_uca_cell, &QPushButton::clicked,
+         on_button_third_update_description_uca_cell);
+    WIRE(ui->button_third_description_uca_safe, &QPushButton::clicked,
+         on_button_third_update_description_uca_safe);
 }

@@ -9,6 +9,8 @@
 #include "app.h"
 #include "app_state.h"
 #include "ui_mainwindow.h"
+#include "Gui/Wheel.h"
+#include "Gui/Wire.h"
 
 #include <algorithm>
 
@@ -135,4 +137,21 @@ void MainWindow::on_button_dfd_link_info_clicked()
         return;
     const Component_Link_Stride& flow = list_dfd_links.at(row);
     showdialog(interaction_text(flow), carried_lines(flow));
+}
+
+// ---------------------------------------------------------------------------
+// Wiring
+
+void MainWindow::connect_dfd_page()
+{
+    WIRE(ui->combobox_dfd_elements, index_changed, selection_change_dfd_elements);
+    Wheel::suppress(ui->combobox_dfd_elements);
+    WIRE(ui->combobox_dfd_link, index_changed, selection_change_dfd_links);
+    Wheel::suppress(ui->combobox_dfd_link);
+    Wheel::suppress(ui->combobox_dfd_bound_trust);
+    WIRE(ui->button_dfd_update, &QPushButton::clicked, on_button_update_element_dfd_category);
+    WIRE(ui->button_dfd_update_bound_trust, &QPushButton::clicked,
+         on_button_update_dfd_bound_trust);
+    WIRE(ui->button_dfd_hidden_links, &QPushButton::clicked, on_button_hidden_links_clicked);
+    WIRE(ui->button_dfd_link_info, &QPushButton::clicked, on_button_dfd_link_info_clicked);
 }

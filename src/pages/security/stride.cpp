@@ -19,6 +19,8 @@
 #include "pages/requirement_changes.h"
 #include "pages/security/stride_dialog.h"
 #include "ui_mainwindow.h"
+#include "Gui/Wheel.h"
+#include "Gui/Wire.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -344,4 +346,28 @@ void MainWindow::on_listwidget_stride_requirements_clicked()
             list_stride_requirements.at(row), Requirement_Changes::Stride_Edit::Recommendation) !=
         Requirement_Changes::Change::None)
         load_stride_requirements();
+}
+
+// ---------------------------------------------------------------------------
+// Wiring
+
+void MainWindow::connect_stride_page()
+{
+    WIRE(ui->combobox_stride_controller, index_changed, selection_change_controller_stride);
+    Wheel::suppress(ui->combobox_stride_controller);
+    WIRE(ui->combobox_stride_link, index_changed, selection_change_link_stride_board);
+    Wheel::suppress(ui->combobox_stride_link);
+    Wheel::suppress(ui->listwidget_stride_act);
+    Wheel::suppress(ui->listwidget_stride_var);
+    Wheel::suppress(ui->listwidget_stride_uca);
+    WIRE(ui->radiobutton_stride_src, &QRadioButton::toggled, selection_change_stride_analysis);
+    WIRE(ui->radiobutton_stride_link, &QRadioButton::toggled, selection_change_stride_analysis);
+    WIRE(ui->radiobutton_stride_dst, &QRadioButton::toggled, selection_change_stride_analysis);
+    WIRE(ui->listwidget_stride_threats, &QListWidget::currentRowChanged,
+         on_listwidget_stride_threats_clicked);
+    Wheel::suppress(ui->listwidget_stride_threats);
+    WIRE(ui->button_stride_add, &QPushButton::clicked, add_stride_requirement);
+    WIRE(ui->listwidget_stride_requirements, &QListWidget::itemClicked,
+         on_listwidget_stride_requirements_clicked);
+    Wheel::suppress(ui->listwidget_stride_requirements);
 }

@@ -16,6 +16,8 @@
 #include "Database/safety/DB_UCA.h"
 #include "Database/safety/DB_Variables.h"
 #include "Database/safety/DB_Variables_Values.h"
+#include "Gui/Wheel.h"
+#include "Gui/Wire.h"
 
 #include <vector>
 
@@ -710,4 +712,55 @@ void MainWindow::check_control_structure()
     }
     ui->label_structure_warnings->setText(text.isEmpty() ? QStringLiteral("No warnings detected")
                                                          : text);
+}
+
+// ---------------------------------------------------------------------------
+// Wiring
+
+void MainWindow::connect_controller_details_page()
+{
+    WIRE(ui->combobox_second_controller, index_changed, selection_change_controller_connection);
+    Wheel::suppress(ui->combobox_second_controller);
+    WIRE(ui->button_saf_new_responsibility, &QPushButton::clicked,
+         on_button_saf_new_responsibility_clicked);
+    WIRE(ui->button_saf_update_responsibility, &QPushButton::clicked,
+         on_button_saf_update_reponsability_clicked);
+    WIRE(ui->button_saf_delete_responsibility, &QPushButton::clicked,
+         on_button_saf_delete_reponsability_clicked);
+    WIRE(ui->button_saf_cancel_responsibility, &QPushButton::clicked,
+         on_button_saf_cancel_responsibility_clicked);
+    WIRE(ui->list_second_responsibility, &QListWidget::currentRowChanged,
+         on_list_responsibility_clicked);
+    Wheel::suppress(ui->list_second_responsibility);
+    WIRE(ui->button_add_control_action, &QPushButton::clicked,
+         on_button_add_control_action_clicked);
+    WIRE(ui->button_update_control_action, &QPushButton::clicked,
+         on_button_update_control_action_clicked);
+    WIRE(ui->button_delete_control_action, &QPushButton::clicked,
+         on_button_delete_control_action_clicked);
+    WIRE(ui->button_cancel_control_action, &QPushButton::clicked,
+         on_button_cancel_control_action_clicked);
+    WIRE(ui->listwidget_control_actions, &QListWidget::currentRowChanged,
+         on_listwidget_control_action_clicked);
+    WIRE(ui->button_add_controller_variable, &QPushButton::clicked,
+         on_button_add_controller_variable_clicked);
+    WIRE(ui->button_update_controller_variable, &QPushButton::clicked,
+         on_button_update_controller_variable_clicked);
+    WIRE(ui->button_delete_controller_variable, &QPushButton::clicked,
+         on_button_delete_controller_variable_clicked);
+    WIRE(ui->button_cancel_controller_variable, &QPushButton::clicked,
+         on_button_cancel_controller_variable_clicked);
+    WIRE(ui->listwidget_controller_variable, &QListWidget::currentRowChanged,
+         on_listwidget_controller_variable_clicked);
+    WIRE(ui->button_add_controller_variable_values, &QPushButton::clicked,
+         on_button_add_controller_variable_values_clicked);
+    WIRE(ui->button_update_controller_variable_values, &QPushButton::clicked,
+         on_button_update_controller_variable_values_clicked);
+    WIRE(ui->button_delete_controller_variable_values, &QPushButton::clicked,
+         on_button_delete_controller_variable_values_clicked);
+    WIRE(ui->button_cancel_controller_variable_values, &QPushButton::clicked,
+         on_button_cancel_controller_variable_values_clicked);
+    WIRE(ui->listwidget_controller_variable_values, &QListWidget::currentRowChanged,
+         on_listwidget_controller_variable_values_clicked);
+    WIRE(ui->button_structure_check, &QPushButton::clicked, check_control_structure);
 }
