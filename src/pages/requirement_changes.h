@@ -9,10 +9,10 @@
 #include <cstddef>
 #include <optional>
 
-// The change sequences that the business, performance and conflict pages share:
-// the box that asks whether to update or delete a requirement, its editor
-// dialog, and the write. Each opens its own scope around its write (and none
-// while a box is up); the caller reloads what it shows.
+// The change sequences that the STRIDE, business, performance and conflict
+// pages share: the box that asks whether to update or delete a requirement,
+// its editor dialog, and the write. Each opens its own scope around its write
+// (and none while a box is up); the caller reloads what it shows.
 namespace Requirement_Changes {
 
 enum class Change { None, Updated, Deleted };
@@ -27,8 +27,8 @@ bool in_range(int row, const Cache& cache)
 // `position` is the requirement's place in its list, from 1, as the
 // confirmation of a deletion names it.
 Change change_safety_requirement(const Loss_Scenario_Req& requirement, int position);
-// The STRIDE page edits without the performance requirement and keeps the
-// stored control text; the performance and conflict pages edit both texts.
+// The STRIDE page edits without the performance requirement, the performance
+// and conflict pages with it; every page keeps the stored control text.
 enum class Stride_Edit { Recommendation, With_Performance };
 Change change_security_requirement(const Stride_Requirement& requirement,
                                    Stride_Edit edit = Stride_Edit::With_Performance);
