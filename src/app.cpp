@@ -3,6 +3,7 @@
 #include "Constant.h"
 #include "Database/DB.h"
 #include "Database/safety/DB_Projects.h"
+#include "Gui/Cache_Rows.h"
 #include "Tools/Dates.h"
 #include "Gui/Guard.h"
 #include "Gui/Modal.h"
@@ -255,8 +256,8 @@ void run_page(MainWindow& window, const Page& page)
 
 void run_page(MainWindow& window, const std::vector<Page>& pages, int tab_index)
 {
-    if (tab_index >= 0 && tab_index < static_cast<int>(pages.size()))
-        run_page(window, pages[static_cast<size_t>(tab_index)]);
+    if (const Page* page = at_row(pages, tab_index))
+        run_page(window, *page);
 }
 
 }  // namespace
@@ -377,12 +378,8 @@ void MainWindow::on_button_add_project_clicked()
     }
 
     const Project project(0, name, description, Dates::now(Constant::DATETIME_MASK), std::nullopt);
-    int id = 0;
-    try {
-        id = DB_Projects::insert_to_projects(project);
-    } catch (const DB::Error& e) {
-        Stdout::print_line(QString::fromUtf8(e.what()));
-    }
+    const int id =
+        DB::none_on_error([&] { return DB_Projects::insert_to_projects(project); }).value_or(0);
     if (id <= 0) {
         showdialog(
             QStringLiteral("Error"),

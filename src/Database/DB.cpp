@@ -267,6 +267,11 @@ std::string savepoint_name(int depth)
 
 }  // namespace
 
+void print_error(const Error& e)
+{
+    Stdout::print_line(QString::fromUtf8(e.what()));
+}
+
 std::unique_ptr<SQLite::Database> create_connection()
 {
     try {

@@ -184,6 +184,12 @@ private:
     std::optional<Scope> scope_;
 };
 
+// Runs a write whose caller tells the analyst of a failure itself: a database
+// failure is printed as one line and gives no value, instead of reaching the
+// caller's caller.
+template <class Write>
+auto none_on_error(Write write) -> std::optional<decltype(write())>;
+
 // Opens a connection to Constant::DB_FILE and checks that it is an SQLite
 // database. On failure it prints the library's text and returns nothing.
 std::unique_ptr<SQLite::Database> create_connection();
@@ -226,6 +232,19 @@ std::string create_table_variables();
 std::string create_table_variables_values();
 
 // ---------------------------------------------------------------------------
+
+void print_error(const Error& e);
+
+template <class Write>
+auto none_on_error(Write write) -> std::optional<decltype(write())>
+{
+    try {
+        return write();
+    } catch (const Error& e) {
+        print_error(e);
+        return std::nullopt;
+    }
+}
 
 template <class Each>
 void Scope::select(const std::string& sql, const Params& params, Each each)

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#include <cstddef>
 #include <optional>
 
 // The change sequences that the STRIDE, business, performance and conflict
@@ -16,13 +15,6 @@
 namespace Requirement_Changes {
 
 enum class Change { None, Updated, Deleted };
-
-// A row taken from a widget indexes its cache only when this holds.
-template <class Cache>
-bool in_range(int row, const Cache& cache)
-{
-    return row >= 0 && static_cast<std::size_t>(row) < cache.size();
-}
 
 // `position` is the requirement's place in its list, from 1, as the
 // confirmation of a deletion names it.

@@ -1,7 +1,6 @@
 #include "Database/business/DB_Bus_Requirement.h"
 
 #include "Database/performance/Pef_Resource_Rows.h"
-#include "Base/Stdout.h"
 
 namespace DB_Bus_Requirement {
 
@@ -38,7 +37,7 @@ std::vector<Business> select_requirements(DB::Scope& scope, int id_component, in
 std::optional<int> insert_to_db(const QString& requirement, const QString& mechanism,
                                 int id_component, int id_project, const QString& performance_req)
 {
-    try {
+    return DB::none_on_error([&] {
         DB::Scope scope;
         const int id = scope.insert(
             "INSERT OR REPLACE INTO bus_requirement (requirement, mechanism, id_component, "
@@ -46,10 +45,7 @@ std::optional<int> insert_to_db(const QString& requirement, const QString& mecha
             {requirement, mechanism, id_component, id_project, performance_req});
         scope.commit();
         return id;
-    } catch (const DB::Error& e) {
-        Stdout::print_line(QString::fromUtf8(e.what()));
-        return std::nullopt;
-    }
+    });
 }
 
 int update(int id, const QString& requirement, const QString& mechanism,

@@ -6,6 +6,7 @@
 #include "Database/DB.h"
 #include "Database/business/DB_Bus_Requirement.h"
 #include "Database/safety/DB_Components.h"
+#include "Gui/Cache_Rows.h"
 #include "Gui/Modal.h"
 #include "app.h"
 #include "app_state.h"

@@ -13,6 +13,7 @@
 #include "Database/performance/DB_Sec_Pef_Requirement.h"
 #include "Database/safety/DB_Components.h"
 #include "Database/safety/DB_Loss_Scenario_Req.h"
+#include "Gui/Cache_Rows.h"
 #include "Gui/Modal.h"
 #include "Tools/PdfTools.h"
 #include "app.h"
@@ -45,13 +46,6 @@ Shown shown(const Ui_MainWindow& ui)
             ui.checkbox_conflict_mechanism->isChecked(),
             ui.checkbox_conflict_pef_requirement->isChecked(),
             ui.checkbox_conflict_resource->isChecked()};
-}
-
-const Component* chosen_controller(const Ui_MainWindow& ui)
-{
-    const int row = ui.combobox_conflict_controller->currentIndex();
-    return in_range(row, list_conflict_pef_controller) ? &list_conflict_pef_controller.at(row)
-                                                       : nullptr;
 }
 
 const Pef_Resource* chosen_resource(const QComboBox* combo)
@@ -112,7 +106,8 @@ void load_group(const Ui_MainWindow& ui, QListWidget* list, QLabel* label,
                 std::vector<Requirement>& cache, Read read, Item item)
 {
     list->clear();
-    const Component* controller = chosen_controller(ui);
+    const std::optional<Component> controller =
+        chosen_controller(ui.combobox_conflict_controller, list_conflict_pef_controller);
     const Pef_Resource* resource = chosen_resource(ui.combobox_conflict_resource);
     if (!controller || !resource) {
         cache.clear();
@@ -314,7 +309,8 @@ void MainWindow::on_button_change_bus_res()
 void MainWindow::load_resource_pef_req()
 {
     ui->listwidget_conflict_resource_requirement->clear();
-    const Component* controller = chosen_controller(*ui);
+    const std::optional<Component> controller =
+        chosen_controller(ui->combobox_conflict_controller, list_conflict_pef_controller);
     if (!controller) {
         list_conflict_pef_resource_requirement.clear();
         return;
@@ -332,7 +328,8 @@ void MainWindow::load_resource_pef_req()
 
 void MainWindow::on_button_conflict_res_create()
 {
-    const Component* controller = chosen_controller(*ui);
+    const std::optional<Component> controller =
+        chosen_controller(ui->combobox_conflict_controller, list_conflict_pef_controller);
     if (!controller) {
         showdialog(QStringLiteral("No controller selected"),
                    QStringLiteral("Select the controller"));

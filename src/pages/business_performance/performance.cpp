@@ -12,6 +12,7 @@
 #include "Database/safety/DB_Components.h"
 #include "Database/safety/DB_Loss_Scenario_Req.h"
 #include "Database/safety/DB_UCA.h"
+#include "Gui/Cache_Rows.h"
 #include "Gui/Modal.h"
 #include "app.h"
 #include "app_state.h"
@@ -29,13 +30,6 @@ using namespace Requirement_Changes;
 
 // ---------------------------------------------------------------------------
 // What the three pages share
-
-template <class Requirement, class Row>
-const Component* Performance_Twin<Requirement, Row>::chosen_controller() const
-{
-    const int row = controller->currentIndex();
-    return in_range(row, *list_controller) ? &list_controller->at(row) : nullptr;
-}
 
 template <class Requirement, class Row>
 const Requirement* Performance_Twin<Requirement, Row>::chosen_requirement() const
@@ -100,7 +94,7 @@ void Performance_Twin<Requirement, Row>::load_requirements(std::optional<int> ro
     list_row->clear();
     rows->clear();
     count->setText(QStringLiteral("0"));
-    const Component* c = chosen_controller();
+    const std::optional<Component> c = chosen_controller(controller, *list_controller);
     const std::optional<int> id_filter = chosen_filter();
     if (!c || !id_filter) {
         list_requirement->clear();
@@ -151,7 +145,7 @@ void Performance_Twin<Requirement, Row>::load_rows()
 template <class Requirement, class Row>
 void Performance_Twin<Requirement, Row>::load_summary()
 {
-    const Component* c = chosen_controller();
+    const std::optional<Component> c = chosen_controller(controller, *list_controller);
     QStringList lines{"Controller: " + (c ? c->name : QStringLiteral("-"))};
     if (const Requirement* r = chosen_requirement()) {
         DB::Scope scope;
@@ -167,7 +161,7 @@ void Performance_Twin<Requirement, Row>::load_summary()
 template <class Requirement, class Row>
 void Performance_Twin<Requirement, Row>::add_row()
 {
-    const Component* c = chosen_controller();
+    const std::optional<Component> c = chosen_controller(controller, *list_controller);
     if (!c) {
         showdialog(QStringLiteral("No controller selected"),
                    QStringLiteral("Select the controller"));

@@ -77,7 +77,6 @@ struct Performance_Twin {
     void change_row();
 
 private:
-    const Component* chosen_controller() const;
     const Requirement* chosen_requirement() const;
     const Pef_Resource* chosen_resource() const;
 };

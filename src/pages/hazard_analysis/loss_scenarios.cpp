@@ -13,6 +13,7 @@
 #include "Database/safety/DB_Loss_Scenario_Req.h"
 #include "Database/safety/DB_UCA.h"
 #include "Objects/Saf_UCA_Text.h"
+#include "Gui/Cache_Rows.h"
 #include "Gui/Modal.h"
 #include "Base/Paths.h"
 #include "Tools/Safety_tools_new.h"
@@ -41,12 +42,6 @@ void clear_var_step_four()
 }
 
 namespace {
-
-template <class Rows>
-bool in_range(int row, const Rows& rows)
-{
-    return row >= 0 && row < static_cast<int>(rows.size());
-}
 
 QString uca_item(const Saf_UCA& uca, const char* tag, int position)
 {

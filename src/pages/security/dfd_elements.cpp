@@ -9,6 +9,7 @@
 #include "app.h"
 #include "app_state.h"
 #include "ui_mainwindow.h"
+#include "Gui/Cache_Rows.h"
 #include "Gui/Wheel.h"
 #include "Gui/Wire.h"
 
@@ -21,11 +22,6 @@ DfdPage::DfdPage(Ui_MainWindow&)
 }
 
 namespace {
-
-bool in_range(int row, std::size_t size)
-{
-    return row >= 0 && static_cast<std::size_t>(row) < size;
-}
 
 }  // namespace
 
@@ -46,7 +42,7 @@ void MainWindow::load_dfd_initialize()
 void MainWindow::selection_change_dfd_elements()
 {
     const int row = ui->combobox_dfd_elements->currentIndex();
-    if (!in_range(row, list_dfd_elements.size())) {
+    if (!in_range(row, list_dfd_elements)) {
         list_dfd_category.clear();
         ui->combobox_dfd_category->clear();
         return;
@@ -64,7 +60,7 @@ void MainWindow::on_button_update_element_dfd_category()
 {
     const int row = ui->combobox_dfd_elements->currentIndex();
     const int category = ui->combobox_dfd_category->currentIndex();
-    if (!in_range(row, list_dfd_elements.size()) || !in_range(category, list_dfd_category.size()))
+    if (!in_range(row, list_dfd_elements) || !in_range(category, list_dfd_category))
         return;
     {
         DB::Scope scope;
@@ -101,7 +97,7 @@ void MainWindow::load_dfd_links()
 void MainWindow::selection_change_dfd_links()
 {
     const int row = ui->combobox_dfd_link->currentIndex();
-    if (in_range(row, list_dfd_links.size()))
+    if (in_range(row, list_dfd_links))
         ui->combobox_dfd_bound_trust->setCurrentIndex(list_dfd_links.at(row).is_bound_trust);
 }
 
@@ -109,7 +105,7 @@ void MainWindow::on_button_update_dfd_bound_trust()
 {
     const int row = ui->combobox_dfd_link->currentIndex();
     const int flag = ui->combobox_dfd_bound_trust->currentIndex();
-    if (!in_range(row, list_dfd_links.size()) || flag < 0)
+    if (!in_range(row, list_dfd_links) || flag < 0)
         return;
     {
         DB::Scope scope;
@@ -133,7 +129,7 @@ void MainWindow::on_button_hidden_links_clicked()
 void MainWindow::on_button_dfd_link_info_clicked()
 {
     const int row = ui->combobox_dfd_link->currentIndex();
-    if (!in_range(row, list_dfd_links.size()))
+    if (!in_range(row, list_dfd_links))
         return;
     const Component_Link_Stride& flow = list_dfd_links.at(row);
     showdialog(interaction_text(flow), carried_lines(flow));

@@ -9,6 +9,7 @@
 #include "Constant.h"
 #include "Database/DB.h"
 #include "Database/safety/DB_Components.h"
+#include "Gui/Cache_Rows.h"
 #include "Gui/Wire.h"
 
 #include <QSignalBlocker>
@@ -78,10 +79,9 @@ std::function<std::optional<Component>()> chosen_in(QListWidget* list,
                                                     const std::vector<Component>& cache)
 {
     return [list, &cache]() -> std::optional<Component> {
-        const int row = list->currentRow();
-        if (row < 0 || static_cast<size_t>(row) >= cache.size())
-            return std::nullopt;
-        return cache[static_cast<size_t>(row)];
+        if (const Component* component = at_row(cache, list->currentRow()))
+            return *component;
+        return std::nullopt;
     };
 }
 
@@ -91,7 +91,7 @@ void choose_component(ListEditor<Component>& editor, const std::vector<Component
                       Open open_panel)
 {
     QListWidget* list = editor.list();
-    if (!row_in_cache(list, cache))
+    if (!in_range(list->currentRow(), cache))
         return;
     list->currentItem()->setSelected(true);
     editor.choose();
