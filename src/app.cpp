@@ -247,7 +247,7 @@ const std::vector<Page>& performance_tabs()
 void run_page(MainWindow& window, const Page& page)
 {
     // The page's reads share one transaction.
-    DB::Load_Scope scope;
+    DB::LoadScope scope;
     for (const PageLoader& loader : page) {
         Guard::note_loader(loader.name);
         loader.run(window);

@@ -116,14 +116,14 @@ private:
 // parameters bound. When the caller is done it is reset and its bindings
 // cleared, so no statement stays open between calls; a statement already lent
 // (a read inside a read of the same text) is prepared anew for the borrower.
-class Statement_Lease {
+class StatementLease {
 public:
-    Statement_Lease(SQLite::Statement& cached, bool& lent);
-    explicit Statement_Lease(std::unique_ptr<SQLite::Statement> own);
-    Statement_Lease(Statement_Lease&& other) noexcept;
-    ~Statement_Lease();
-    Statement_Lease(const Statement_Lease&) = delete;
-    Statement_Lease& operator=(const Statement_Lease&) = delete;
+    StatementLease(SQLite::Statement& cached, bool& lent);
+    explicit StatementLease(std::unique_ptr<SQLite::Statement> own);
+    StatementLease(StatementLease&& other) noexcept;
+    ~StatementLease();
+    StatementLease(const StatementLease&) = delete;
+    StatementLease& operator=(const StatementLease&) = delete;
 
     SQLite::Statement& operator*() const { return *statement_; }
     SQLite::Statement* operator->() const { return statement_; }
@@ -161,7 +161,7 @@ public:
     static bool is_open();
 
 private:
-    Statement_Lease prepare(const std::string& sql, const Params& params);
+    StatementLease prepare(const std::string& sql, const Params& params);
 
     int depth_ = 0;
     bool done_ = false;
@@ -173,12 +173,12 @@ private:
 // refill may write) is committed when it ends, also when an error ends it
 // early, just as that work's own scopes would have committed it. When the
 // database cannot be opened it stands aside and the reads inside report that.
-class Load_Scope {
+class LoadScope {
 public:
-    Load_Scope();
-    ~Load_Scope();
-    Load_Scope(const Load_Scope&) = delete;
-    Load_Scope& operator=(const Load_Scope&) = delete;
+    LoadScope();
+    ~LoadScope();
+    LoadScope(const LoadScope&) = delete;
+    LoadScope& operator=(const LoadScope&) = delete;
 
 private:
     std::optional<Scope> scope_;
@@ -207,13 +207,13 @@ void alter_table(SQLite::Database& connection, const std::string& sql);
 // One step of the schema start-up. The steps in their order are the schema:
 // the start-up runs them, and the check of an existing file reads from them
 // which columns each table must have and which columns older tables lack.
-struct Start_Up_Step {
+struct StartUpStep {
     enum class Kind { Create, Add_Column, Seed };
     Kind kind;
     std::string sql;                            // Create: CREATE TABLE; Add_Column: ALTER TABLE
     void (*seed)(SQLite::Database&) = nullptr;  // Seed: writes the reference rows
 };
-const std::vector<Start_Up_Step>& start_up_steps();
+const std::vector<StartUpStep>& start_up_steps();
 
 // The indexes the start-up creates after the tables, if they are missing.
 const std::vector<std::string>& index_statements();

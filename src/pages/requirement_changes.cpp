@@ -17,7 +17,7 @@
 
 #include <functional>
 
-namespace Requirement_Changes {
+namespace RequirementChanges {
 
 namespace {
 
@@ -32,7 +32,7 @@ struct ChangeBox {
 };
 
 // The box of the numbered requirements: the deletion names the position.
-ChangeBox numbered_box(const Resource_Box& box, int position)
+ChangeBox numbered_box(const ResourceBox& box, int position)
 {
     return {QStringLiteral("Change recommendation"), box.question,
             [confirmation = box.confirmation, position] {
@@ -74,7 +74,7 @@ Change update_or_delete(const ChangeBox& box, const std::function<bool()>& edit,
 
 }  // namespace
 
-Resource_Box recommendation_box()
+ResourceBox recommendation_box()
 {
     return {QStringLiteral("Do you want to update or delete this recommendation?"),
             QStringLiteral("Are you sure that you want delete the recommendation R-")};
@@ -95,7 +95,7 @@ Change change_safety_requirement(const Loss_Scenario_Req& r, int position)
         [&r] { DB_Loss_Scenario_Req::delete_by_id(r.id); });
 }
 
-Change change_security_requirement(const Stride_Requirement& r, Stride_Edit edit)
+Change change_security_requirement(const Stride_Requirement& r, StrideEdit edit)
 {
     const QString links = DB_Sec_Stride_Requirement_Import::select_links_with_id_req(r.id);
     const ChangeBox box{
@@ -114,7 +114,7 @@ Change change_security_requirement(const Stride_Requirement& r, Stride_Edit edit
     return update_or_delete(
         box,
         [&r, edit] {
-            const bool performance = edit == Stride_Edit::With_Performance;
+            const bool performance = edit == StrideEdit::With_Performance;
             const std::optional<Component_Link> link = DB_Components_Links::get_by_id(r.id_link);
             const QString interaction =
                 link ? link->name_src + " -> " + link->name_dst : QString("");
@@ -148,8 +148,7 @@ Change change_business_requirement(const Business& r, int position)
 }
 
 Change change_resource_requirement(int id, const QString& description, const QString& text,
-                                   int position, const Resource_Table& table,
-                                   const Resource_Box& box)
+                                   int position, const ResourceTable& table, const ResourceBox& box)
 {
     return update_or_delete(
         numbered_box(box, position),
@@ -170,4 +169,4 @@ void report_unsaved(const std::optional<int>& id)
                                   "Try again..."));
 }
 
-}  // namespace Requirement_Changes
+}  // namespace RequirementChanges

@@ -77,7 +77,7 @@ std::vector<Business> load_business_requirement_by_resource(int id_component, in
                                                             int id_resource)
 {
     DB::Scope scope;
-    return Pef_Resource_Rows::keep_with_rows_for<Pef_Bus_Resource>(
+    return PefResourceRows::keep_with_rows_for<Pef_Bus_Resource>(
         scope, select_requirements(scope, id_component, id_project), id_resource);
 }
 

@@ -15,7 +15,7 @@
 // the resource and the project. Their table modules run the operations below;
 // statement texts are put together from the constant names of Table, never
 // from values.
-namespace Pef_Resource_Rows {
+namespace PefResourceRows {
 
 // The table that holds a record kind and its column of the owning
 // requirement (nullptr where there is none).
@@ -185,4 +185,4 @@ std::vector<Requirement> keep_with_rows_for(DB::Scope& scope, std::vector<Requir
     return kept;
 }
 
-}  // namespace Pef_Resource_Rows
+}  // namespace PefResourceRows

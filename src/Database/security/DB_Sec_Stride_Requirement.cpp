@@ -74,7 +74,7 @@ std::vector<Stride_Requirement> select_by_id_link(int id_link)
 {
     DB::Scope scope;
     std::vector<Stride_Requirement> requirements;
-    using namespace Stride_Requirement_Rows;
+    using namespace StrideRequirementRows;
     scope.select(std::string(SELECT) + "c.name " + REFERENCE_JOINS +
                      "JOIN components c ON c.id = r.id_component "
                      "WHERE r.id_link = ? ORDER BY r.id_stride, r.id",

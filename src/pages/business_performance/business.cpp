@@ -18,7 +18,7 @@
 
 #include <QSignalBlocker>
 
-using namespace Requirement_Changes;
+using namespace RequirementChanges;
 
 BusinessPage::BusinessPage(Ui_MainWindow&)
 {

@@ -27,7 +27,7 @@
 
 #include <QSignalBlocker>
 
-using namespace Requirement_Changes;
+using namespace RequirementChanges;
 
 ConflictPage::ConflictPage(Ui_MainWindow&)
 {
@@ -137,7 +137,7 @@ void write_count(Ui_MainWindow& ui)
 // through its box; the others on that resource are out of reach here.
 template <class Requirement>
 Change change_first_resource(const std::vector<Requirement>& cache, int row,
-                             const Resource_Table& table)
+                             const ResourceTable& table)
 {
     if (!in_range(row, cache)) {
         showdialog(QStringLiteral("No requirement resource selected"),
@@ -366,8 +366,8 @@ void MainWindow::on_button_conflict_res_change()
         return;
     }
     const Pef_Req_Resource r = list_conflict_pef_resource_requirement.at(row);
-    const Resource_Box box{QStringLiteral("Do you want to update or delete this requirement?"),
-                           QStringLiteral("Are you sure that you want delete the requirement RQ-")};
+    const ResourceBox box{QStringLiteral("Do you want to update or delete this requirement?"),
+                          QStringLiteral("Are you sure that you want delete the requirement RQ-")};
     if (change_resource_requirement(
             r.id, r.comp_name, r.requirement, row + 1,
             {DB_Pef_Res_Requirement::update, DB_Pef_Res_Requirement::delete_}, box) != Change::None)

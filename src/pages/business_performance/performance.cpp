@@ -26,27 +26,27 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-using namespace Requirement_Changes;
+using namespace RequirementChanges;
 
 // ---------------------------------------------------------------------------
 // What the three pages share
 
 template <class Requirement, class Row>
-const Requirement* Performance_Twin<Requirement, Row>::chosen_requirement() const
+const Requirement* ResourceRequirementsPage<Requirement, Row>::chosen_requirement() const
 {
     const int row = requirements->currentRow();
     return in_range(row, *list_requirement) ? &list_requirement->at(row) : nullptr;
 }
 
 template <class Requirement, class Row>
-const Pef_Resource* Performance_Twin<Requirement, Row>::chosen_resource() const
+const Pef_Resource* ResourceRequirementsPage<Requirement, Row>::chosen_resource() const
 {
     const int row = resources->currentRow();
     return in_range(row, *list_resource) ? &list_resource->at(row) : nullptr;
 }
 
 template <class Requirement, class Row>
-void Performance_Twin<Requirement, Row>::refill_controllers()
+void ResourceRequirementsPage<Requirement, Row>::refill_controllers()
 {
     DB::Scope scope;
     *list_controller = DB_Components::select_controller_not_external_not_human(id_project);
@@ -61,7 +61,7 @@ void Performance_Twin<Requirement, Row>::refill_controllers()
 }
 
 template <class Requirement, class Row>
-void Performance_Twin<Requirement, Row>::refill_filter()
+void ResourceRequirementsPage<Requirement, Row>::refill_filter()
 {
     QStringList texts;
     {
@@ -74,7 +74,7 @@ void Performance_Twin<Requirement, Row>::refill_filter()
 }
 
 template <class Requirement, class Row>
-void Performance_Twin<Requirement, Row>::refill_resources()
+void ResourceRequirementsPage<Requirement, Row>::refill_resources()
 {
     {
         DB::Scope scope;
@@ -88,7 +88,7 @@ void Performance_Twin<Requirement, Row>::refill_resources()
 }
 
 template <class Requirement, class Row>
-void Performance_Twin<Requirement, Row>::load_requirements(std::optional<int> row)
+void ResourceRequirementsPage<Requirement, Row>::load_requirements(std::optional<int> row)
 {
     requirements->clear();
     list_row->clear();
@@ -119,7 +119,7 @@ void Performance_Twin<Requirement, Row>::load_requirements(std::optional<int> ro
 }
 
 template <class Requirement, class Row>
-void Performance_Twin<Requirement, Row>::load_rows()
+void ResourceRequirementsPage<Requirement, Row>::load_rows()
 {
     rows->clear();
     list_row->clear();
@@ -143,7 +143,7 @@ void Performance_Twin<Requirement, Row>::load_rows()
 }
 
 template <class Requirement, class Row>
-void Performance_Twin<Requirement, Row>::load_summary()
+void ResourceRequirementsPage<Requirement, Row>::load_summary()
 {
     const std::optional<Component> c = chosen_controller(controller, *list_controller);
     QStringList lines{"Controller: " + (c ? c->name : QStringLiteral("-"))};
@@ -159,7 +159,7 @@ void Performance_Twin<Requirement, Row>::load_summary()
 }
 
 template <class Requirement, class Row>
-void Performance_Twin<Requirement, Row>::add_row()
+void ResourceRequirementsPage<Requirement, Row>::add_row()
 {
     const std::optional<Component> c = chosen_controller(controller, *list_controller);
     if (!c) {
@@ -199,7 +199,7 @@ void Performance_Twin<Requirement, Row>::add_row()
 }
 
 template <class Requirement, class Row>
-void Performance_Twin<Requirement, Row>::change_requirement()
+void ResourceRequirementsPage<Requirement, Row>::change_requirement()
 {
     const int row = requirements->currentRow();
     if (!in_range(row, *list_requirement)) {
@@ -215,7 +215,7 @@ void Performance_Twin<Requirement, Row>::change_requirement()
 }
 
 template <class Requirement, class Row>
-void Performance_Twin<Requirement, Row>::change_row()
+void ResourceRequirementsPage<Requirement, Row>::change_row()
 {
     const int row = rows->currentRow();
     if (!in_range(row, *list_row)) {
@@ -230,9 +230,9 @@ void Performance_Twin<Requirement, Row>::change_row()
         load_rows();
 }
 
-template struct Performance_Twin<Loss_Scenario_Req, Pef_Saf_Resource>;
-template struct Performance_Twin<Stride_Requirement, Pef_Sec_Resource>;
-template struct Performance_Twin<Business, Pef_Bus_Resource>;
+template struct ResourceRequirementsPage<Loss_Scenario_Req, Pef_Saf_Resource>;
+template struct ResourceRequirementsPage<Stride_Requirement, Pef_Sec_Resource>;
+template struct ResourceRequirementsPage<Business, Pef_Bus_Resource>;
 
 // ---------------------------------------------------------------------------
 // What each page does differently
@@ -266,7 +266,8 @@ std::function<std::optional<int>()> filter_choice(QComboBox* combo,
     };
 }
 
-void describe_safety(Performance_Twin<Loss_Scenario_Req, Pef_Saf_Resource>& page, Ui_MainWindow& ui)
+void describe_safety(ResourceRequirementsPage<Loss_Scenario_Req, Pef_Saf_Resource>& page,
+                     Ui_MainWindow& ui)
 {
     widgets(page, ui.combobox_saf_pef_controller, ui.combobox_saf_pef_uca_type, ui.lbl_saf_pef_req,
             ui.listwidget_saf_pef_requirement, ui.listwidget_saf_pef_resource,
@@ -312,7 +313,7 @@ void describe_safety(Performance_Twin<Loss_Scenario_Req, Pef_Saf_Resource>& page
     page.no_row_box = true;
 }
 
-void describe_security(Performance_Twin<Stride_Requirement, Pef_Sec_Resource>& page,
+void describe_security(ResourceRequirementsPage<Stride_Requirement, Pef_Sec_Resource>& page,
                        Ui_MainWindow& ui)
 {
     widgets(page, ui.combobox_sec_pef_controller, ui.combobox_sec_pef_priority, ui.lbl_sec_pef_req,
@@ -358,7 +359,8 @@ void describe_security(Performance_Twin<Stride_Requirement, Pef_Sec_Resource>& p
     page.no_row_box = true;
 }
 
-void describe_business(Performance_Twin<Business, Pef_Bus_Resource>& page, Ui_MainWindow& ui)
+void describe_business(ResourceRequirementsPage<Business, Pef_Bus_Resource>& page,
+                       Ui_MainWindow& ui)
 {
     widgets(page, ui.combobox_bus_pef_controller, nullptr, ui.lbl_bus_pef_req,
             ui.listwidget_bus_pef_requirement, ui.listwidget_bus_pef_resource,

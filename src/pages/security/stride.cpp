@@ -337,9 +337,9 @@ void MainWindow::on_listwidget_stride_requirements_clicked()
                    QStringLiteral("Before continue you must select a recommendation."));
         return;
     }
-    if (Requirement_Changes::change_security_requirement(
-            list_stride_requirements.at(row), Requirement_Changes::Stride_Edit::Recommendation) !=
-        Requirement_Changes::Change::None)
+    if (RequirementChanges::change_security_requirement(
+            list_stride_requirements.at(row), RequirementChanges::StrideEdit::Recommendation) !=
+        RequirementChanges::Change::None)
         load_stride_requirements();
 }
 
