@@ -342,8 +342,7 @@ void MainWindow::load_projects()
     }
     // The position is restored, not the project: after an add or a delete
     // whatever project now stands there becomes current.
-    const int count = static_cast<int>(list_projects.size());
-    ui->combobox_projects->setCurrentIndex(remembered > 0 && remembered < count ? remembered : 0);
+    ui->combobox_projects->setCurrentIndex(in_range(remembered, list_projects) ? remembered : 0);
 }
 
 void MainWindow::selection_change_project()

@@ -50,9 +50,7 @@ Shown shown(const Ui_MainWindow& ui)
 
 const Pef_Resource* chosen_resource(const QComboBox* combo)
 {
-    const int row = combo->currentIndex();
-    return in_range(row, list_conflict_pef_resource) ? &list_conflict_pef_resource.at(row)
-                                                     : nullptr;
+    return at_row(list_conflict_pef_resource, combo->currentIndex());
 }
 
 // The lines every kind ends with, as the check boxes say.

@@ -34,15 +34,13 @@ using namespace RequirementChanges;
 template <class Requirement, class Row>
 const Requirement* ResourceRequirementsPage<Requirement, Row>::chosen_requirement() const
 {
-    const int row = requirements->currentRow();
-    return in_range(row, *list_requirement) ? &list_requirement->at(row) : nullptr;
+    return at_row(*list_requirement, requirements->currentRow());
 }
 
 template <class Requirement, class Row>
 const Pef_Resource* ResourceRequirementsPage<Requirement, Row>::chosen_resource() const
 {
-    const int row = resources->currentRow();
-    return in_range(row, *list_resource) ? &list_resource->at(row) : nullptr;
+    return at_row(*list_resource, resources->currentRow());
 }
 
 template <class Requirement, class Row>
