@@ -4,8 +4,10 @@
 #include "Database/DB.h"
 #include "Base/Stdout.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
 
@@ -226,5 +228,27 @@ bool database_is_usable()
         Stdout::print_line(line);
     return found.isEmpty();
 }
+
+ProgramLock::ProgramLock()
+{
+    const QFileInfo file(QString::fromUtf8(Constant::DB_FILE));
+    // The real folder: every path to it (a link, "./Database") meets one lock.
+    const QString folder = QDir(file.absolutePath()).canonicalPath();
+    if (folder.isEmpty())
+        return;
+    lock_ = std::make_unique<QLockFile>(folder + QLatin1Char('/') + file.fileName() +
+                                        QStringLiteral(".lock"));
+    // Held for the whole run, so its age says nothing: only the end of the
+    // program that holds it makes it stale.
+    lock_->setStaleLockTime(0);
+    if (lock_->tryLock(0))
+        return;
+    refused_ = lock_->error() == QLockFile::LockFailedError;
+    lock_.reset();
+    if (refused_)
+        Stdout::print_line(QStringLiteral("Error! the database is open in another window."));
+}
+
+ProgramLock::~ProgramLock() = default;
 
 }  // namespace DB
