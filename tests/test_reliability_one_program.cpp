@@ -39,6 +39,13 @@ QByteArray sha256(const QString& path)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
 }
 
+// The process id the lock file names on its first line; 0 without a lock.
+qint64 lock_holder()
+{
+    QFile lock(kLock);
+    return lock.open(QIODevice::ReadOnly) ? lock.readLine().trimmed().toLongLong() : 0;
+}
+
 std::unique_ptr<QProcess> start_program(const Workdir& dir)
 {
     auto program = std::make_unique<QProcess>();
@@ -89,9 +96,7 @@ TEST(OneProgram, ASecondProgramOnTheHeldFileIsRefusedBeforeItWrites)
     EXPECT_EQ(sha256(kFile), before);
     // The first goes on holding the file.
     EXPECT_EQ(first->state(), QProcess::Running);
-    QFile lock(kLock);
-    ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
-    EXPECT_EQ(lock.readLine().trimmed().toLongLong(), first->processId());
+    EXPECT_EQ(lock_holder(), first->processId());
     end(*first);
 }
 
@@ -105,9 +110,7 @@ TEST(OneProgram, ALockLeftByAKilledProgramDoesNotBlockTheNextStart)
 
     const std::unique_ptr<QProcess> next = start_program(dir);
     ASSERT_NO_FATAL_FAILURE(wait_for_start_up(*next));
-    QFile lock(kLock);
-    ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
-    EXPECT_EQ(lock.readLine().trimmed().toLongLong(), next->processId());
+    EXPECT_EQ(lock_holder(), next->processId());
     end(*next);
 }
 

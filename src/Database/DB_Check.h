@@ -15,10 +15,10 @@ inline constexpr int BUSY_TIMEOUT_MS = 5000;
 // not a regular SQLite database file, is damaged, cannot be written, holds an
 // index, view or trigger named like one of the system's tables, or holds one
 // of the system's tables without the columns its creation statement gives it
-// (the columns the start-up adds to older tables aside). Prints one
-// line per reason, the library's text where it has one, and returns false;
-// the file stays byte for byte as it was. An absent file passes: the start-up
-// creates it.
+// (the columns the start-up adds to older tables aside). Prints one line per
+// reason, the library's text where it has one, and returns false; the file
+// stays byte for byte as it was. An absent file passes: the start-up creates
+// it.
 bool database_is_usable();
 
 // Holds Constant::DB_FILE for this program while it lives, through a lock file
