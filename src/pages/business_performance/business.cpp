@@ -8,13 +8,13 @@
 #include "Database/safety/DB_Components.h"
 #include "Gui/Cache_Rows.h"
 #include "Gui/Modal.h"
+#include "Gui/Wheel.h"
+#include "Gui/Wire.h"
 #include "app.h"
 #include "app_state.h"
 #include "pages/business_performance/business_dialog.h"
 #include "pages/requirement_changes.h"
 #include "ui_mainwindow.h"
-#include "Gui/Wheel.h"
-#include "Gui/Wire.h"
 
 #include <QSignalBlocker>
 

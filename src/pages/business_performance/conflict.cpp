@@ -15,6 +15,8 @@
 #include "Database/safety/DB_Loss_Scenario_Req.h"
 #include "Gui/Cache_Rows.h"
 #include "Gui/Modal.h"
+#include "Gui/Wheel.h"
+#include "Gui/Wire.h"
 #include "Tools/PdfTools.h"
 #include "app.h"
 #include "app_state.h"
@@ -22,8 +24,6 @@
 #include "pages/business_performance/resource_dialog.h"
 #include "pages/reports.h"
 #include "ui_mainwindow.h"
-#include "Gui/Wheel.h"
-#include "Gui/Wire.h"
 
 #include <QSignalBlocker>
 

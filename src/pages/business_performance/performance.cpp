@@ -14,12 +14,12 @@
 #include "Database/safety/DB_UCA.h"
 #include "Gui/Cache_Rows.h"
 #include "Gui/Modal.h"
+#include "Gui/Wheel.h"
+#include "Gui/Wire.h"
 #include "app.h"
 #include "app_state.h"
 #include "pages/business_performance/resource_dialog.h"
 #include "ui_mainwindow.h"
-#include "Gui/Wheel.h"
-#include "Gui/Wire.h"
 
 #include <QComboBox>
 #include <QLabel>

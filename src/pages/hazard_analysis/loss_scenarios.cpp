@@ -15,10 +15,10 @@
 #include "Objects/Saf_UCA_Text.h"
 #include "Gui/Cache_Rows.h"
 #include "Gui/Modal.h"
-#include "Base/Paths.h"
-#include "Tools/Safety_tools_new.h"
 #include "Gui/Wheel.h"
 #include "Gui/Wire.h"
+#include "Base/Paths.h"
+#include "Tools/Safety_tools_new.h"
 
 #include <QPixmap>
 #include <QSignalBlocker>

@@ -16,14 +16,14 @@
 #include "Gui/Cache_Rows.h"
 #include "Gui/Modal.h"
 #include "Gui/Named.h"
+#include "Gui/Wheel.h"
+#include "Gui/Wire.h"
 #include "pages/dialog_parts.h"
 #include "pages/list_editor.h"
 #include "Tools/Uca_Context_Table.h"
 #include "pages/hazard_analysis/uca_dialogs.h"
 #include "Tools/Uca_Lists.h"
 #include "pages/hazard_analysis/uca_table_widget.h"
-#include "Gui/Wheel.h"
-#include "Gui/Wire.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -14,14 +14,14 @@
 #include "Objects/Saf_UCA_Text.h"
 #include "Gui/Cache_Rows.h"
 #include "Gui/Modal.h"
+#include "Gui/Wheel.h"
+#include "Gui/Wire.h"
 #include "Tools/Security_tools_new.h"
 #include "app.h"
 #include "app_state.h"
 #include "pages/requirement_changes.h"
 #include "pages/security/stride_dialog.h"
 #include "ui_mainwindow.h"
-#include "Gui/Wheel.h"
-#include "Gui/Wire.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
