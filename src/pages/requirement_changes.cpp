@@ -57,8 +57,8 @@ bool stored_from(Dialog& dialog, Store store)
 Change update_or_delete(const ChangeBox& box, const std::function<bool()>& edit,
                         const std::function<void()>& remove)
 {
-    const QString choice = Modal::ask(QMessageBox::Information, box.title, box.question,
-                                      CHANGE_BUTTONS);
+    const QString choice =
+        Modal::ask(QMessageBox::Information, box.title, box.question, CHANGE_BUTTONS);
     if (choice == QLatin1String("Update"))
         return edit() ? Change::Updated : Change::None;
     if (choice == QLatin1String("Delete")) {
@@ -118,9 +118,8 @@ Change change_security_requirement(const Stride_Requirement& r, StrideEdit edit)
             const std::optional<Component_Link> link = DB_Components_Links::get_by_id(r.id_link);
             const QString interaction =
                 link ? link->name_src + " -> " + link->name_dst : QString("");
-            StrideDialog dialog(r.title, r.name_stride, interaction, r.description,
-                                r.justification, r.id_priority - 1, r.mechanism, {}, performance,
-                                r.performance_req);
+            StrideDialog dialog(r.title, r.name_stride, interaction, r.description, r.justification,
+                                r.id_priority - 1, r.mechanism, {}, performance, r.performance_req);
             return stored_from(dialog, [&r, performance](const StrideDialog& d) {
                 // The stored control text stays: an older database may hold
                 // countermeasure names there, and no page edits them.
