@@ -9,6 +9,7 @@
 #include "support/Fixture.h"
 #include "support/HeldLock.h"
 #include "support/RawDb.h"
+#include "support/Rows.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -339,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                     w.ui().tabWidget_main->setCurrentIndex(3);
                     click_row(w.ui().listwidget_bus_pef_requirement, 0);
                 }}),
-    [](const ::testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
+    ByName());
 
 // Refilling the project list sets off the project change once per step of
 // the refill; when each of them fails, the analyst still sees one box. The
