@@ -4,6 +4,7 @@
 #include "Database/safety/DB_Loss_Scenario_Req.h"
 #include "Database/safety/DB_UCA.h"
 #include "support/Fixture.h"
+#include "support/HostileTexts.h"
 #include "support/RawDb.h"
 #include "support/Rows.h"
 #include "support/Workdir.h"
@@ -545,20 +546,7 @@ TEST(DbUca, TypesInAscendingIdAndTheirGroup)
         EXPECT_EQ(groups.at(0).list_types.at(i).id, types.at(i).id);
 }
 
-struct DescriptionText {
-    const char* name;
-    QString text;
-};
-
-const DescriptionText kDescriptions[] = {
-    {"SqlInjection", QStringLiteral("'); DROP TABLE saf_uca; --")},
-    {"QuotesAndControls", QStringLiteral("\"quoted\" and 'single'\n\tindented  twice")},
-    {"OtherScripts", QString::fromUtf8("Ωμέγα — 安全 — ضبط")},
-    {"TenThousandCharacters", QString(10000, QChar(0x4E2D))},
-    {"Empty", QString("")},
-};
-
-class UcaDescription : public ::testing::TestWithParam<DescriptionText> {};
+class UcaDescription : public ::testing::TestWithParam<HostileText> {};
 
 TEST_P(UcaDescription, StoredAndReadUnchanged)
 {
@@ -574,4 +562,5 @@ TEST_P(UcaDescription, StoredAndReadUnchanged)
     EXPECT_EQ(RawDb::value("SELECT count(*) FROM sqlite_master WHERE name = 'saf_uca'"), "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(DbUca, UcaDescription, ::testing::ValuesIn(kDescriptions), ByName());
+INSTANTIATE_TEST_SUITE_P(DbUca, UcaDescription, ::testing::ValuesIn(hostile_texts("saf_uca")),
+                         ByName());
