@@ -10,6 +10,7 @@
 #include "support/HeldLock.h"
 #include "support/RawDb.h"
 #include "support/Rows.h"
+#include "support/Widgets.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -55,11 +56,7 @@ void click(QPushButton* button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void click_row(QListWidget* list, int row)
-{
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualItemRect(list->item(row)).center());
-}
+using Widgets::click_row;
 
 std::vector<Modal::Request> error_boxes(const AppWindow& app)
 {
