@@ -304,8 +304,8 @@ Generated_Project generate(int scale)
             const int id = DB_Actions_Components::insert_to_table(
                 Action_Component(0, c, numbered("Command", a + 1), DATE, std::nullopt, P));
             it.actions.push_back(id);
-            const int n = static_cast<int>(it.outgoing.size());
-            for (int pick : draw.distinct(1 + draw.below(2), n))
+            const int links = static_cast<int>(it.outgoing.size());
+            for (int pick : draw.distinct(1 + draw.below(2), links))
                 DB_Components_Links::insert_link_act(id,
                                                      it.outgoing.at(static_cast<size_t>(pick)).id);
         }
@@ -320,8 +320,8 @@ Generated_Project generate(int scale)
             }
             it.variables.push_back(variable);
             it.values.push_back(values);
-            const int n = static_cast<int>(it.feedback.size());
-            for (int pick : draw.distinct(1 + draw.below(2), n))
+            const int links = static_cast<int>(it.feedback.size());
+            for (int pick : draw.distinct(1 + draw.below(2), links))
                 DB_Components_Links::insert_link_var(variable.id,
                                                      it.feedback.at(static_cast<size_t>(pick)).id);
         }

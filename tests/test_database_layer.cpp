@@ -1,6 +1,7 @@
 // The database layer: bound values, typed reads, scopes that join into one
 // transaction, and the connection kept between table functions.
 #include "Database/DB.h"
+#include "support/HostileTexts.h"
 #include "support/QtPrint.h"
 #include "support/RawDb.h"
 #include "support/Rows.h"
@@ -73,21 +74,7 @@ TEST_P(LayerNull, StaysApartFromZeroAndEmptyText)
 
 INSTANTIATE_TEST_SUITE_P(Binds, LayerNull, ::testing::ValuesIn(kNullCases), ByName());
 
-struct TextCase {
-    const char* name;
-    QString text;
-};
-
-const TextCase kTextCases[] = {
-    {"SqlInjection", QStringLiteral("'); DROP TABLE t; --")},
-    {"OtherScripts", QString::fromUtf8("Ωμέγα — 安全 — ضبط")},
-    {"TenThousandCharacters", QString(10000, QChar(0x4E2D))},
-    {"ControlsAndQuotes", QStringLiteral("tab\there\nnew line \"quoted\"")},
-    {"LeadingByteOrderMark",
-     QString(QChar(0xFEFF)) + QStringLiteral("starts with a byte-order mark")},
-};
-
-class LayerText : public LayerTest, public ::testing::WithParamInterface<TextCase> {};
+class LayerText : public LayerTest, public ::testing::WithParamInterface<HostileText> {};
 
 TEST_P(LayerText, RoundTripsUnchanged)
 {
@@ -106,7 +93,7 @@ TEST_P(LayerText, RoundTripsUnchanged)
     EXPECT_EQ(RawDb::value("SELECT count(*) FROM t"), "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, LayerText, ::testing::ValuesIn(kTextCases), ByName());
+INSTANTIATE_TEST_SUITE_P(Texts, LayerText, ::testing::ValuesIn(hostile_texts("t")), ByName());
 
 TEST_F(LayerTest, NestedScopesShareOneTransaction)
 {

@@ -2,6 +2,7 @@
 // cascading deletes, the delete report, the warning text and link candidates.
 #include "Database/DB.h"
 #include "Database/safety/DB_Components.h"
+#include "support/HostileTexts.h"
 #include "support/RawDb.h"
 #include "support/Fixture.h"
 #include "support/Rows.h"
@@ -212,20 +213,7 @@ TEST_P(DfdCategoryUpdate, GoesByTheExactName)
 INSTANTIATE_TEST_SUITE_P(Components, DfdCategoryUpdate, ::testing::ValuesIn(kDfdCategories),
                          ByName());
 
-struct HostileName {
-    const char* name;
-    QString text;
-};
-
-const HostileName kHostileNames[] = {
-    {"SqlInjection", "'); DROP TABLE components; --"},
-    {"QuotesAndSemicolon", "quote \" and ' and ; semicolon"},
-    {"TrailingBlank", "trailing blank "},
-    {"OtherScripts", QString::fromUtf8("Ωμέγα 安全 ضبط")},
-    {"TenThousandCharacters", QString(10000, QChar('x'))},
-};
-
-using HostileNames = ComponentsCases<HostileName>;
+using HostileNames = ComponentsCases<HostileText>;
 
 TEST_P(HostileNames, AreStoredAndReadUnchanged)
 {
@@ -243,7 +231,8 @@ TEST_P(HostileNames, AreStoredAndReadUnchanged)
     EXPECT_EQ(RawDb::value("SELECT count(*) FROM components"), "4");
 }
 
-INSTANTIATE_TEST_SUITE_P(Components, HostileNames, ::testing::ValuesIn(kHostileNames), ByName());
+INSTANTIATE_TEST_SUITE_P(Components, HostileNames, ::testing::ValuesIn(hostile_texts("components")),
+                         ByName());
 
 // ---------------------------------------------------------------------------
 // Reads

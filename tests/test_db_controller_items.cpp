@@ -10,6 +10,7 @@
 #include "Database/safety/DB_Variables.h"
 #include "Database/safety/DB_Variables_Values.h"
 #include "support/Fixture.h"
+#include "support/HostileTexts.h"
 #include "support/RawDb.h"
 #include "support/Rows.h"
 #include "support/Workdir.h"
@@ -705,18 +706,6 @@ TEST_F(ControllerItemsTest, PrioritiesAreWrittenOnlyWhenAskedFor)
 // ---------------------------------------------------------------------------
 // Texts
 
-struct HostileText {
-    const char* name;
-    QString text;
-};
-
-const HostileText kHostileTexts[] = {
-    {"Quotes", QStringLiteral("it's \"quoted\"")},
-    {"SqlInjection", QStringLiteral("'); DROP TABLE projects; --")},
-    {"OtherScripts", QString::fromUtf8("Ωμέγα — 安全性 — ضبط — Привет")},
-    {"TenThousandCharacters", QString(10000, QChar('x'))},
-};
-
 using HostileTexts = ControllerItemsCases<HostileText>;
 
 TEST_P(HostileTexts, AreStoredAndReadBackUnchanged)
@@ -741,5 +730,5 @@ TEST_P(HostileTexts, AreStoredAndReadBackUnchanged)
     EXPECT_TRUE(RawDb::tables().contains("projects"));
 }
 
-INSTANTIATE_TEST_SUITE_P(ControllerItems, HostileTexts, ::testing::ValuesIn(kHostileTexts),
-                         ByName());
+INSTANTIATE_TEST_SUITE_P(ControllerItems, HostileTexts,
+                         ::testing::ValuesIn(hostile_texts("projects")), ByName());

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -382,41 +383,53 @@ TEST_F(LinksTest, EachReverseLinkAddsItsOwnConflictTexts)
 // ---------------------------------------------------------------------------
 // STRIDE flows
 
+// Controller X with a flow of every group, made in the reverse order of the
+// groups (the groups, not the ids, order the flows), beside links that are no
+// flow of X.
+struct FiveGroups {
+    int x, s, a2;                      // components
+    int xy, xa, xe, yx, sx, xe2, xa2;  // links
+
+    explicit FiveGroups(int p)
+    {
+        using namespace Fixture;
+        x = controller(p, "X");
+        const int y = controller(p, "Y");
+        const int z = controller(p, "Z");
+        s = component(p, 4, "S");
+        const int a = component(p, 2, "A");
+        const int e = component(p, 7, "E");
+        const int e2 = component(p, 7, "E2");
+        a2 = component(p, 2, "A2");
+
+        xy = link(x, y);
+        carry_act(xy, action(x, "Go", p));
+        xa = link(x, a);
+        carry_act(xa, action(x, "Open", p));
+        xe = link(x, e);
+        carry_act(xe, action(x, "Notify", p));
+        carry_var(xe, variable(x, "Ext info", p));
+        yx = link(y, x);
+        carry_var(yx, variable(x, "Y state", p));
+        sx = link(s, x);
+        carry_var(sx, variable(x, "Temp", p));
+        carry_var(sx, variable(x, "Level", p));
+        const int zx = link(z, x);  // only Z's own action: not feedback of X
+        carry_act(zx, action(z, "Cmd", p));
+        xe2 = link(x, e2);  // only actions: a flow of group 4, not 3
+        carry_act(xe2, action(x, "Ping", p));
+        xa2 = link(x, a2);  // empty: no flow
+        RawDb::exec(
+            QString("UPDATE components_links SET is_bound_trust = 1 WHERE id = %1").arg(sx));
+        RawDb::exec(QString("UPDATE components SET id_stride_dfd = 1 WHERE id = %1").arg(s));
+        RawDb::exec(QString("UPDATE components SET id_stride_dfd = 4 WHERE id = %1").arg(x));
+    }
+};
+
 TEST_F(LinksTest, FlowsOfAControllerInTheirFiveGroups)
 {
-    using namespace Fixture;
-    const int x = controller(p, "X");
-    const int y = controller(p, "Y");
-    const int z = controller(p, "Z");
-    const int s = component(p, 4, "S");
-    const int a = component(p, 2, "A");
-    const int e = component(p, 7, "E");
-    const int e2 = component(p, 7, "E2");
-    const int a2 = component(p, 2, "A2");
-
-    // Made in the reverse order of the groups: the groups, not the ids, order the flows.
-    const int xy = link(x, y);
-    carry_act(xy, action(x, "Go", p));
-    const int xa = link(x, a);
-    carry_act(xa, action(x, "Open", p));
-    const int xe = link(x, e);
-    carry_act(xe, action(x, "Notify", p));
-    carry_var(xe, variable(x, "Ext info", p));
-    const int yx = link(y, x);
-    carry_var(yx, variable(x, "Y state", p));
-    const int sx = link(s, x);
-    carry_var(sx, variable(x, "Temp", p));
-    carry_var(sx, variable(x, "Level", p));
-    const int zx = link(z, x);  // only Z's own action: not feedback of X
-    carry_act(zx, action(z, "Cmd", p));
-    const int xe2 = link(x, e2);  // only actions: a flow of group 4, not 3
-    carry_act(xe2, action(x, "Ping", p));
-    link(x, a2);  // empty: no flow
-    RawDb::exec(QString("UPDATE components_links SET is_bound_trust = 1 WHERE id = %1").arg(sx));
-    RawDb::exec(QString("UPDATE components SET id_stride_dfd = 1 WHERE id = %1").arg(s));
-    RawDb::exec(QString("UPDATE components SET id_stride_dfd = 4 WHERE id = %1").arg(x));
-
-    const std::vector<Component_Link_Stride> flows = DB_Components_Links::select_links_stride(x);
+    const FiveGroups g(p);
+    const std::vector<Component_Link_Stride> flows = DB_Components_Links::select_links_stride(g.x);
     EXPECT_EQ(flow_lines(flows), QStringList({
                                      "S -> X|kinds 4,1|act |var Temp,Level|-|-|trust 1|dfd 1,4,2",
                                      "Y -> X|kinds 1,1|act |var Y state|-|hlc|trust 0|dfd -,4,2",
@@ -427,15 +440,62 @@ TEST_F(LinksTest, FlowsOfAControllerInTheirFiveGroups)
                                      "X -> Y|kinds 1,1|act Go|var |-|hlc|trust 0|dfd 4,-,2",
                                  }));
     ASSERT_EQ(flows.size(), 7u);
-    EXPECT_EQ(flows.at(0).id, sx);
-    EXPECT_EQ(flows.at(0).id_component_src, s);
-    EXPECT_EQ(flows.at(0).id_component_dst, x);
-    EXPECT_EQ(flows.at(6).id, xy);
+    EXPECT_EQ(flows.at(0).id, g.sx);
+    EXPECT_EQ(flows.at(0).id_component_src, g.s);
+    EXPECT_EQ(flows.at(0).id_component_dst, g.x);
+    EXPECT_EQ(flows.at(6).id, g.xy);
 
-    EXPECT_TRUE(DB_Components_Links::select_links_stride(a2).empty());
-    const int lone = controller(p, "Lone");
-    link(lone, component(p, 2, "A3"));
+    EXPECT_TRUE(DB_Components_Links::select_links_stride(g.a2).empty());
+    const int lone = Fixture::controller(p, "Lone");
+    Fixture::link(lone, Fixture::component(p, 2, "A3"));
     EXPECT_TRUE(DB_Components_Links::select_links_stride(lone).empty());
+}
+
+// The flow builders, given each group's link rows with empty lists, build
+// what the controller's flow read gives for that group, and drop a link that
+// carries nothing of their kind.
+TEST_F(LinksTest, FlowBuildersGiveEachGroupAsTheFlowReadDoes)
+{
+    const FiveGroups g(p);
+    const std::vector<Component_Link_Stride> flows = DB_Components_Links::select_links_stride(g.x);
+    // The link columns of each link, as a group's query gives them.
+    std::map<int, Component_Link_Stride> rows;
+    for (Component_Link_Stride row : flows) {
+        row.list_act.clear();
+        row.list_var.clear();
+        row.is_ext = false;
+        row.is_hlc = false;
+        rows.emplace(row.id, row);
+    }
+    Component_Link_Stride empty = rows.at(g.xa);
+    empty.id = g.xa2;
+    rows.emplace(g.xa2, empty);
+    const auto of = [&](std::initializer_list<int> ids) {
+        std::vector<Component_Link_Stride> out;
+        for (int id : ids)
+            out.push_back(rows.at(id));
+        return out;
+    };
+
+    DB::Scope scope;
+    using namespace DB_Components_Links;
+    std::vector<Component_Link_Stride> built;
+    for (const auto& group :
+         {construct_stride_feed_object(scope, of({g.sx}), false),
+          construct_stride_feed_object(scope, of({g.yx}), true),
+          construct_stride_feed_object(scope, of({g.xe, g.xe2, g.xa2}), false),
+          construct_stride_act_object(scope, of({g.xa, g.xe, g.xe2, g.xa2, g.sx}), false),
+          construct_stride_act_object(scope, of({g.xy}), true)})
+        built.insert(built.end(), group.begin(), group.end());
+    EXPECT_EQ(flow_lines(built), flow_lines(flows));
+    const auto ids = [](const std::vector<Component_Link_Stride>& list) {
+        std::vector<int> out;
+        for (const Component_Link_Stride& f : list)
+            out.push_back(f.id);
+        return out;
+    };
+    EXPECT_EQ(ids(built), ids(flows));
+    EXPECT_TRUE(construct_stride_feed_object(scope, {}, false).empty());
 }
 
 struct ProjectFlows {

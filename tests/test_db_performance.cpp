@@ -12,6 +12,7 @@
 #include "Database/security/DB_Sec_Stride_Requirement.h"
 #include "Base/Stdout.h"
 #include "support/Fixture.h"
+#include "support/HostileTexts.h"
 #include "support/RawDb.h"
 #include "support/Rows.h"
 #include "support/Workdir.h"
@@ -486,18 +487,6 @@ TEST(DbPerformance, ControllerLevelRequirementsOfEveryProjectAndResource)
     EXPECT_EQ(texts, (QStringList{"faster", "small"}));
 }
 
-struct HostileText {
-    const char* name;
-    QString text;
-};
-
-const HostileText kHostileTexts[] = {
-    {"SqlInjection", QStringLiteral("'); DROP TABLE bus_requirement; --")},
-    {"QuotesControlsAndPlaceholders", QStringLiteral("\"quoted\"\n\t'single' %1 ?")},
-    {"OtherScripts", QString::fromUtf8("Ωμέγα — 安全 — ضبط")},
-    {"TenThousandCharacters", QString(10000, QChar(0x4E2D))},
-};
-
 class HostileTexts : public ::testing::TestWithParam<HostileText> {};
 
 TEST_P(HostileTexts, StoredAndReadUnchanged)
@@ -519,7 +508,8 @@ TEST_P(HostileTexts, StoredAndReadUnchanged)
     EXPECT_EQ(read.back().list_res.at(0).requirement, text);
 }
 
-INSTANTIATE_TEST_SUITE_P(DbPerformance, HostileTexts, ::testing::ValuesIn(kHostileTexts), ByName());
+INSTANTIATE_TEST_SUITE_P(DbPerformance, HostileTexts,
+                         ::testing::ValuesIn(hostile_texts("bus_requirement")), ByName());
 
 // A requirement counts as having rows for a resource by every row of its own,
 // also one whose component is gone; such a row is not in its list.

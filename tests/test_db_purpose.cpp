@@ -8,6 +8,7 @@
 #include "Database/safety/DB_Projects.h"
 #include "Database/safety/DB_Safety_Constraints.h"
 #include "support/Fixture.h"
+#include "support/HostileTexts.h"
 #include "support/RawDb.h"
 #include "support/Rows.h"
 #include "support/Workdir.h"
@@ -643,19 +644,6 @@ INSTANTIATE_TEST_SUITE_P(Purpose, CompoundWrites, ::testing::ValuesIn(kCompoundW
 // ---------------------------------------------------------------------------
 // Texts
 
-struct HostileText {
-    const char* name;
-    QString text;
-};
-
-const HostileText kHostileTexts[] = {
-    {"Quotes", QStringLiteral("it's \"quoted\"")},
-    {"SqlInjection", QStringLiteral("'); DROP TABLE projects; --")},
-    {"OtherScripts", QString::fromUtf8("Ωμέγα — 安全性 — ضبط — Привет")},
-    {"TenThousandCharacters", QString(10000, QChar('x'))},
-    {"Empty", QStringLiteral("")},
-};
-
 using HostileTexts = PurposeCases<HostileText>;
 
 TEST_P(HostileTexts, AreStoredAndReadBackUnchanged)
@@ -682,4 +670,5 @@ TEST_P(HostileTexts, AreStoredAndReadBackUnchanged)
     EXPECT_TRUE(RawDb::tables().contains("projects"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Purpose, HostileTexts, ::testing::ValuesIn(kHostileTexts), ByName());
+INSTANTIATE_TEST_SUITE_P(Purpose, HostileTexts, ::testing::ValuesIn(hostile_texts("projects")),
+                         ByName());

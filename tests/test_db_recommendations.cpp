@@ -7,6 +7,7 @@
 #include "Database/safety/DB_Loss_Scenario_Req.h"
 #include "Database/safety/DB_UCA.h"
 #include "support/Fixture.h"
+#include "support/HostileTexts.h"
 #include "support/RawDb.h"
 #include "support/Rows.h"
 #include "support/Workdir.h"
@@ -371,18 +372,7 @@ TEST(DbRecommendations, DeleteByIdTakesItsResourceRowsWithIt)
     EXPECT_GT(DB_Loss_Scenario_Req::insert(record(c, np, p, c, c, c)), kept);
 }
 
-struct HostileText {
-    const char* name;
-    QString text;
-};
-
-const HostileText kHostileTexts[] = {
-    {"SqlInjection", QStringLiteral("'); DROP TABLE saf_loss_scenario_req; --")},
-    {"QuotesAndPlaceholders", QStringLiteral("\"quoted\" and 'single' %s %n ?")},
-    {"OtherScripts", QString::fromUtf8("Ωμέγα — 安全 — ضبط")},
-    {"TenThousandCharacters", QString(10000, QChar(0x4E2D))},
-};
-
+// The requirement and the cause are stored with their white space collapsed.
 class HostileTexts : public ::testing::TestWithParam<HostileText> {};
 
 TEST_P(HostileTexts, StoredAndReadUnchanged)
@@ -403,5 +393,7 @@ TEST_P(HostileTexts, StoredAndReadUnchanged)
     EXPECT_EQ(r.classification, text);
 }
 
-INSTANTIATE_TEST_SUITE_P(DbRecommendations, HostileTexts, ::testing::ValuesIn(kHostileTexts),
+INSTANTIATE_TEST_SUITE_P(DbRecommendations, HostileTexts,
+                         ::testing::ValuesIn(hostile_texts("saf_loss_scenario_req",
+                                                           WhiteSpace::Collapsed)),
                          ByName());

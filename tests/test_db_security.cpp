@@ -9,6 +9,7 @@
 #include "Database/security/DB_Sec_Stride_Requirement_Import.h"
 #include "Base/Stdout.h"
 #include "support/Fixture.h"
+#include "support/HostileTexts.h"
 #include "support/RawDb.h"
 #include "support/Rows.h"
 #include "support/Workdir.h"
@@ -271,18 +272,6 @@ TEST(DbSecurity, InsertFailureIsPrintedAndGivesNoValue)
         << printed.at(0).toStdString();
 }
 
-struct HostileText {
-    const char* name;
-    QString text;
-};
-
-const HostileText kHostileTexts[] = {
-    {"SqlInjection", QStringLiteral("'); DROP TABLE sec_stride_requirement; --")},
-    {"QuotesControlsAndPlaceholders", QStringLiteral("\"quoted\"\n\t'single' %1 ?")},
-    {"OtherScripts", QString::fromUtf8("Ωμέγα — 安全 — ضبط")},
-    {"TenThousandCharacters", QString(10000, QChar(0x4E2D))},
-};
-
 class HostileTexts : public ::testing::TestWithParam<HostileText> {};
 
 TEST_P(HostileTexts, StoredAndReadUnchanged)
@@ -302,4 +291,5 @@ TEST_P(HostileTexts, StoredAndReadUnchanged)
         EXPECT_EQ(*field, text);
 }
 
-INSTANTIATE_TEST_SUITE_P(DbSecurity, HostileTexts, ::testing::ValuesIn(kHostileTexts), ByName());
+INSTANTIATE_TEST_SUITE_P(DbSecurity, HostileTexts,
+                         ::testing::ValuesIn(hostile_texts("sec_stride_requirement")), ByName());

@@ -4,6 +4,7 @@
 #include "Database/safety/DB_Loss_Scenario_Req.h"
 #include "Database/safety/DB_UCA.h"
 #include "support/Fixture.h"
+#include "support/HostileTexts.h"
 #include "support/RawDb.h"
 #include "support/Rows.h"
 #include "support/Workdir.h"
@@ -382,6 +383,49 @@ TEST(DbUca, ReadRecordCarriesNamesContextAndCurrentHazards)
     EXPECT_TRUE(cells.at(0).hazard_list.empty());
 }
 
+// The hazards of one UCA, read on their own, are what its record's hazard
+// list holds: its own current hazards in the order they were given.
+TEST(DbUca, HazardsOfOneUcaAsTheRecordsCarryThem)
+{
+    DatabaseWorkdir dir;
+    const Structure s;
+    const int h3 = Fixture::hazard(s.project, 3, "Leak");
+    const int first = DB_UCA::insert(s.controller, Constant::DB_ID_UT_NP, s.action, {},
+                                     hazards({s.h2, h3, s.h1}), Constant::UCA_RULE, true);
+    const int second = DB_UCA::insert(s.controller, Constant::DB_ID_UT_P, s.action, {},
+                                      hazards({h3}), Constant::UCA_RULE, true);
+    const int none = DB_UCA::insert(s.controller, Constant::DB_ID_UT_ATL, s.action, {}, {},
+                                    Constant::UCA_RULE, true);
+    RawDb::exec("DELETE FROM hazards WHERE id = " + QString::number(s.h1));
+    RawDb::exec("UPDATE hazards SET id_hazard = id_hazard + 10");
+
+    const auto line = [](const std::vector<Saf_UCA_Hazard>& list) {
+        QStringList out;
+        for (const Saf_UCA_Hazard& h : list)
+            out << QString("%1|%2|%3|%4|%5")
+                       .arg(h.id)
+                       .arg(h.id_uca)
+                       .arg(h.id_hazard)
+                       .arg(h.hazard_description)
+                       .arg(h.hazard_order);
+        return out;
+    };
+    const QString link = "SELECT id FROM saf_uca_hazard WHERE id_uca = %1 AND id_hazard = %2";
+    EXPECT_EQ(line(DB_UCA::select_all_saf_uca_hazard_by_uca(first)),
+              QStringList({RawDb::value(link.arg(first).arg(s.h2)) + "|" + QString::number(first) +
+                               "|" + QString::number(s.h2) + "|Dry run|12",
+                           RawDb::value(link.arg(first).arg(h3)) + "|" + QString::number(first) +
+                               "|" + QString::number(h3) + "|Leak|13"}));
+    EXPECT_TRUE(DB_UCA::select_all_saf_uca_hazard_by_uca(none).empty());
+
+    const auto ucas =
+        DB_UCA::select_all_saf_uca_by_control_action_filtering(s.action, Constant::UCA_RULE, true);
+    ASSERT_EQ(ids_of(ucas), (std::vector<int>{first, second, none}));
+    for (const Saf_UCA& uca : ucas)
+        EXPECT_EQ(line(DB_UCA::select_all_saf_uca_hazard_by_uca(uca.id)), line(uca.hazard_list))
+            << "UCA " << uca.id;
+}
+
 TEST(DbUca, ReportListKeepsHazardousUcasOfAnalysedControllersByName)
 {
     DatabaseWorkdir dir;
@@ -502,20 +546,7 @@ TEST(DbUca, TypesInAscendingIdAndTheirGroup)
         EXPECT_EQ(groups.at(0).list_types.at(i).id, types.at(i).id);
 }
 
-struct DescriptionText {
-    const char* name;
-    QString text;
-};
-
-const DescriptionText kDescriptions[] = {
-    {"SqlInjection", QStringLiteral("'); DROP TABLE saf_uca; --")},
-    {"QuotesAndControls", QStringLiteral("\"quoted\" and 'single'\n\tindented  twice")},
-    {"OtherScripts", QString::fromUtf8("Ωμέγα — 安全 — ضبط")},
-    {"TenThousandCharacters", QString(10000, QChar(0x4E2D))},
-    {"Empty", QString("")},
-};
-
-class UcaDescription : public ::testing::TestWithParam<DescriptionText> {};
+class UcaDescription : public ::testing::TestWithParam<HostileText> {};
 
 TEST_P(UcaDescription, StoredAndReadUnchanged)
 {
@@ -531,4 +562,5 @@ TEST_P(UcaDescription, StoredAndReadUnchanged)
     EXPECT_EQ(RawDb::value("SELECT count(*) FROM sqlite_master WHERE name = 'saf_uca'"), "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(DbUca, UcaDescription, ::testing::ValuesIn(kDescriptions), ByName());
+INSTANTIATE_TEST_SUITE_P(DbUca, UcaDescription, ::testing::ValuesIn(hostile_texts("saf_uca")),
+                         ByName());

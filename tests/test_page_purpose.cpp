@@ -84,16 +84,8 @@ void key(QListWidget* list, Qt::Key k)
     QTest::keyClick(list, k);
 }
 
+using Widgets::selected;
 using Widgets::texts;
-
-std::vector<int> selected(const QListWidget* list)
-{
-    std::vector<int> rows;
-    for (int row = 0; row < list->count(); ++row)
-        if (list->item(row)->isSelected())
-            rows.push_back(row);
-    return rows;
-}
 
 const QRegularExpression kDateText("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d$");
 

@@ -9,6 +9,8 @@
 #include "support/Fixture.h"
 #include "support/HeldLock.h"
 #include "support/RawDb.h"
+#include "support/Rows.h"
+#include "support/Widgets.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -54,11 +56,7 @@ void click(QPushButton* button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void click_row(QListWidget* list, int row)
-{
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualItemRect(list->item(row)).center());
-}
+using Widgets::click_row;
 
 std::vector<Modal::Request> error_boxes(const AppWindow& app)
 {
@@ -339,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
                     w.ui().tabWidget_main->setCurrentIndex(3);
                     click_row(w.ui().listwidget_bus_pef_requirement, 0);
                 }}),
-    [](const ::testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
+    ByName());
 
 // Refilling the project list sets off the project change once per step of
 // the refill; when each of them fails, the analyst still sees one box. The

@@ -20,6 +20,7 @@
 #include "Database/security/DB_Sec_Stride_Requirement.h"
 #include "support/Fixture.h"
 #include "support/RawDb.h"
+#include "support/Rows.h"
 #include "support/Workdir.h"
 
 #include <QFile>
@@ -360,9 +361,6 @@ TEST_P(CompoundWrite, TableRenamedAwayLeavesNoTrace)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TableModules, CompoundWrite, ::testing::ValuesIn(kCompounds),
-                         [](const ::testing::TestParamInfo<Compound>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(TableModules, CompoundWrite, ::testing::ValuesIn(kCompounds), ByName());
 
 }  // namespace

@@ -312,8 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
                 24,
                 As::Us,
                 "BEGIN EXCLUSIVE"}),
-    [](const ::testing::TestParamInfo<Crafted>& info) {
-        std::string name = info.param.name;
+    [](const ::testing::TestParamInfo<Crafted>& row) {
+        std::string name = row.param.name;
         for (char& ch : name)
             if (!isalnum(static_cast<unsigned char>(ch)))
                 ch = '_';

@@ -9,6 +9,7 @@
 #include "support/AppWindow.h"
 #include "support/Fixture.h"
 #include "support/RawDb.h"
+#include "support/Widgets.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -57,14 +58,7 @@ void paste(QLineEdit* field, const QString& text)
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
-// A click on the row near its left edge (a long row runs far to the right).
-void click_row(QListWidget* list, int row)
-{
-    QListWidgetItem* item = list->item(row);
-    ASSERT_NE(item, nullptr) << "no row " << row;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(4, list->visualItemRect(item).center().y()));
-}
+using Widgets::click_row;
 
 // The text of a row between two markers (to the end when `end` is empty).
 QString between(const QString& row, const QString& start, const QString& end)

@@ -1,13 +1,12 @@
 // The PDF writer: what each item kind appends, how a paragraph line flows,
 // pictures, the page set-up of the written file, the file names and result
 // texts, and writes that fail.
-#include "test_report_support.h"
-
 #include "Database/safety/DB_Goals.h"
 #include "Database/safety/DB_Projects.h"
 #include "Tools/PdfTools.h"
 #include "Base/Stdout.h"
 #include "support/Fixture.h"
+#include "support/PdfText.h"
 #include "support/RawDb.h"
 #include "support/Workdir.h"
 

@@ -1,7 +1,5 @@
 // The performance report of a small project: the text of the written PDF line
 // by line against the expected table, and the breaks inside its items.
-#include "test_report_support.h"
-
 #include "Constant.h"
 #include "Database/business/DB_Bus_Requirement.h"
 #include "Database/performance/DB_Bus_Pef_Requirement.h"
@@ -15,6 +13,7 @@
 #include "Tools/PdfTools.h"
 #include "reports/performance_report.h"
 #include "support/Fixture.h"
+#include "support/PdfText.h"
 #include "support/Workdir.h"
 
 #include <QDateTime>

@@ -96,11 +96,6 @@ int Row::integer(int column) const
     return statement_.getColumn(column).getInt();
 }
 
-long long Row::int64(int column) const
-{
-    return statement_.getColumn(column).getInt64();
-}
-
 QString from_utf8(const char* data, int size)
 {
     QString text = QString::fromUtf8(data, size);

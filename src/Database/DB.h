@@ -102,9 +102,8 @@ class Row {
 public:
     explicit Row(SQLite::Statement& statement) : statement_(statement) {}
     bool is_null(int column) const;
-    int integer(int column) const;      // NULL reads as 0
-    long long int64(int column) const;  // NULL reads as 0
-    QString text(int column) const;     // NULL reads as ""
+    int integer(int column) const;   // NULL reads as 0
+    QString text(int column) const;  // NULL reads as ""
     std::optional<int> opt_int(int column) const;
     std::optional<QString> opt_text(int column) const;
 

@@ -26,8 +26,11 @@ void click_row(QListWidget* list, int row)
     QListWidgetItem* item = list->item(row);
     ASSERT_NE(item, nullptr) << "no row " << row;
     list->scrollToItem(item);
+    // A long row runs past the right edge: click the middle of what shows of it.
+    const QRect whole = list->visualItemRect(item);
+    const QRect shown = whole.intersected(list->viewport()->rect());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualItemRect(item).center());
+                      (shown.isEmpty() ? whole : shown).center());
 }
 
 QStringList texts(const QListWidget* list)

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-// Every test binary owns one QApplication, so widget tests and database tests
-// share one main. The platform, locale and time zone are pinned by CTest.
+// The main of the test programs that drive widgets: one QApplication with the
+// program's font. The platform, locale and time zone are pinned by CTest.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")

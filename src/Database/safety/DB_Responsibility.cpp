@@ -86,11 +86,6 @@ void update_responsibility_id(int id_project)
     Renumber::renumber("responsibility", "id_screen", "id_project", id_project);
 }
 
-void update_responsibility_id_by_controller(int id_controller)
-{
-    Renumber::renumber("responsibility", "id_screen", "id_controller", id_controller);
-}
-
 void delete_responsibility_by_controller(int id_controller)
 {
     DB::Scope scope;

@@ -30,8 +30,6 @@ void delete_responsibility(const Responsibility& responsibility);
 void delete_responsibility_ssc(const Responsibility& responsibility);
 // Numbers every responsibility of the project 1..n in creation order.
 void update_responsibility_id(int id_project);
-// Numbers the responsibilities of one controller 1..n in creation order.
-void update_responsibility_id_by_controller(int id_controller);
 // Deletes every responsibility of the controller with its ties; no renumbering.
 void delete_responsibility_by_controller(int id_controller);
 // The controller's responsibilities in creation order, each with its ties to
