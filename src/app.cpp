@@ -44,7 +44,11 @@
 void use_program_font()
 {
     QFont font = QApplication::font();
-    font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
+    font.setFamily(QStringLiteral("Liberation Sans"));
+    font.setPointSize(9);
+    // Unhinted, the glyphs draw wider than the style measures a group-box
+    // title, and its last letter is cut.
+    font.setHintingPreference(QFont::PreferFullHinting);
     QApplication::setFont(font);
 }
 
