@@ -24,6 +24,7 @@
 #include "pages/security/stride.h"
 #include "pages/hazard_analysis/unsafe_control_actions.h"
 #include "pages/reports.h"
+#include "ui_mainwindow_helpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -167,6 +168,8 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::show()
 {
+    // The start texts set after the form was built ("Version: 3.0.1") fit as well.
+    FormParts::fit_texts(main_win.get());
     main_win->show();
 }
 

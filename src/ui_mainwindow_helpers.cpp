@@ -1,6 +1,7 @@
 // The shared builders of the main-window form (ui_mainwindow_helpers.h).
 #include "ui_mainwindow_helpers.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -52,6 +53,48 @@ void fixed_size(QWidget* widget, int width, int height)
 {
     widget->setMinimumSize(width, height);
     widget->setMaximumSize(width, height);
+}
+
+namespace {
+
+// Raises a bound to `need`; a bound where minimum equals maximum stays fixed.
+void raise_width(QWidget* widget, int need)
+{
+    if (need <= widget->maximumWidth())
+        return;
+    if (widget->minimumWidth() == widget->maximumWidth())
+        widget->setMinimumWidth(need);
+    widget->setMaximumWidth(need);
+}
+
+void raise_height(QWidget* widget, int need)
+{
+    if (need <= widget->maximumHeight())
+        return;
+    if (widget->minimumHeight() == widget->maximumHeight())
+        widget->setMinimumHeight(need);
+    widget->setMaximumHeight(need);
+}
+
+}  // namespace
+
+void fit_texts(QWidget* root)
+{
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (!(button && !button->text().isEmpty()) && !(label && !label->text().isEmpty()))
+            continue;
+        // The style and a style sheet's font take part in the size hint.
+        widget->ensurePolished();
+        const QSize hint = widget->sizeHint();
+        if (label && label->wordWrap()) {
+            raise_height(widget, label->heightForWidth(qMin(widget->maximumWidth(), hint.width())));
+            continue;
+        }
+        raise_width(widget, hint.width());
+        raise_height(widget, hint.height());
+    }
 }
 
 template <class W>
