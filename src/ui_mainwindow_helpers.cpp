@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSize>
 #include <QSizePolicy>
 #include <QSpacerItem>
 
@@ -57,23 +58,22 @@ void fixed_size(QWidget* widget, int width, int height)
 
 namespace {
 
-// Raises a bound to `need`; a bound where minimum equals maximum stays fixed.
-void raise_width(QWidget* widget, int need)
+// Raises the bounds to `need` where it is larger; a fixed dimension stays fixed.
+void raise_bounds(QWidget* widget, const QSize& need)
 {
-    if (need <= widget->maximumWidth())
-        return;
-    if (widget->minimumWidth() == widget->maximumWidth())
-        widget->setMinimumWidth(need);
-    widget->setMaximumWidth(need);
-}
-
-void raise_height(QWidget* widget, int need)
-{
-    if (need <= widget->maximumHeight())
-        return;
-    if (widget->minimumHeight() == widget->maximumHeight())
-        widget->setMinimumHeight(need);
-    widget->setMaximumHeight(need);
+    QSize min = widget->minimumSize();
+    QSize max = widget->maximumSize();
+    const auto raise = [](int needed, int& low, int& high) {
+        if (needed <= high)
+            return;
+        if (low == high)
+            low = needed;
+        high = needed;
+    };
+    raise(need.width(), min.rwidth(), max.rwidth());
+    raise(need.height(), min.rheight(), max.rheight());
+    widget->setMinimumSize(min);
+    widget->setMaximumSize(max);
 }
 
 }  // namespace
@@ -88,12 +88,11 @@ void fit_texts(QWidget* root)
         // The style and a style sheet's font take part in the size hint.
         widget->ensurePolished();
         const QSize hint = widget->sizeHint();
-        if (label && label->wordWrap()) {
-            raise_height(widget, label->heightForWidth(qMin(widget->maximumWidth(), hint.width())));
-            continue;
-        }
-        raise_width(widget, hint.width());
-        raise_height(widget, hint.height());
+        if (label && label->wordWrap())
+            raise_bounds(widget,
+                         {0, label->heightForWidth(qMin(widget->maximumWidth(), hint.width()))});
+        else
+            raise_bounds(widget, hint);
     }
 }
 

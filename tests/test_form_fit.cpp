@@ -298,6 +298,13 @@ W* sized_widget(QWidget* parent, W* widget, int width, int height)
     return widget;
 }
 
+QLabel* wrapped_label(QWidget* parent, const char* text, int width, int height)
+{
+    auto* label = sized_widget(parent, new QLabel(QString::fromUtf8(text)), width, height);
+    label->setWordWrap(true);
+    return label;
+}
+
 const CheckRow kChecks[] = {
     {"ButtonRoomy",
      [](QWidget* p) { return sized_widget(p, new QPushButton("Delete Connection"), 300, 30); },
@@ -321,26 +328,11 @@ const CheckRow kChecks[] = {
      },
      true},
     {"LabelWrappedFits",
-     [](QWidget* p) {
-         auto* label = sized_widget(p, new QLabel("one two three four five six"), 60, 200);
-         label->setWordWrap(true);
-         return label;
-     },
-     false},
+     [](QWidget* p) { return wrapped_label(p, "one two three four five six", 60, 200); }, false},
     {"LabelWrappedTooLow",
-     [](QWidget* p) {
-         auto* label = sized_widget(p, new QLabel("one two three four five six"), 60, 20);
-         label->setWordWrap(true);
-         return label;
-     },
-     true},
+     [](QWidget* p) { return wrapped_label(p, "one two three four five six", 60, 20); }, true},
     {"LabelWrappedWordTooWide",
-     [](QWidget* p) {
-         auto* label = sized_widget(p, new QLabel("Receives variables"), 40, 200);
-         label->setWordWrap(true);
-         return label;
-     },
-     true},
+     [](QWidget* p) { return wrapped_label(p, "Receives variables", 40, 200); }, true},
     {"GroupBoxTitleWiderThanTheBox",
      [](QWidget* p) {
          return sized_widget(p, new QGroupBox("2° Define the boundary trust"), 60, 60);
