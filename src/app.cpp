@@ -3,6 +3,7 @@
 #include "About.h"
 #include "Constant.h"
 #include "Database/DB.h"
+#include "Database/DB_Check.h"
 #include "Database/safety/DB_Projects.h"
 #include "Tools/Dates.h"
 #include "Gui/Guard.h"
@@ -55,7 +56,8 @@ void use_program_font()
 
 int run_vexmora(QApplication& app)
 {
-    if (!DB::create_all_tables())
+    const DB::ProgramLock lock;
+    if (lock.refused() || !DB::create_all_tables())
         return 1;
     use_program_font();
     try {

@@ -30,8 +30,9 @@ struct ConflictPage;
 struct ReportsPage;
 
 // Start-up after the application object exists: schema, window, project
-// bar, projects, event loop. Returns the process exit status: 1 when there
-// is no usable database (no window is shown then), else the loop's code.
+// bar, projects, event loop. Returns the process exit status: 1 when
+// another program holds the database or there is no usable one (no window is
+// shown then), else the loop's code.
 int run_vexmora(QApplication& app);
 
 // The face the form is laid out for, the same on every platform: Liberation

@@ -85,7 +85,7 @@ QStringList folder_state()
             QFile file(entry.filePath());
             file.open(QIODevice::ReadOnly);
             line += QString::fromLatin1(
-                QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex());
+                QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
         }
         state << line;
     }
@@ -264,6 +264,25 @@ INSTANTIATE_TEST_SUITE_P(
                         "INSERT INTO projects (title, begin_date) VALUES ('mine', 'x')");
                 },
                 {"table projects has no column named name"}},
+        Crafted{"an index named like a system table",
+                [] { RawDb::exec("CREATE TABLE notes (x); CREATE INDEX projects ON notes (x)"); },
+                {"there is already an index named projects"}},
+        Crafted{"a view named like a system table",
+                [] { RawDb::exec("CREATE VIEW goals AS SELECT 1 AS id"); },
+                {"there is already a view named goals"}},
+        Crafted{"a database of this system with a trigger named like one of its tables",
+                [] {
+                    write_file(sample_database());
+                    RawDb::exec("CREATE TRIGGER hazards AFTER INSERT ON goals BEGIN SELECT 1; END");
+                },
+                {"there is already a trigger named hazards"}},
+        Crafted{
+            "names in capitals, in the order of the tables",
+            [] {
+                RawDb::exec("CREATE TABLE notes (x); CREATE INDEX PROJECTS ON notes (x); "
+                            "CREATE VIEW Losses AS SELECT 1 AS id");
+            },
+            {"there is already a view named Losses", "there is already an index named PROJECTS"}},
         Crafted{"read-only file",
                 [] {
                     write_file(sample_database());

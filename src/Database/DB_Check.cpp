@@ -4,8 +4,10 @@
 #include "Database/DB.h"
 #include "Base/Stdout.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
 
@@ -51,14 +53,15 @@ QString lower(const std::string& name)
 
 // Every system table with the columns it must have: those its creation
 // statement declares, built in memory, less the added ones.
-std::vector<std::pair<std::string, QStringList>> required_columns()
+using RequiredColumns = std::vector<std::pair<std::string, QStringList>>;
+RequiredColumns required_columns()
 {
     SQLite::Database schema(":memory:", SQLite::OPEN_READWRITE);
     for (const Start_Up_Step& step : start_up_steps())
         if (step.kind == Start_Up_Step::Kind::Create)
             schema.exec(step.sql);
 
-    std::vector<std::pair<std::string, QStringList>> tables;
+    RequiredColumns tables;
     SQLite::Statement names(schema, "SELECT name FROM sqlite_master WHERE type = 'table' "
                                     "AND name NOT LIKE 'sqlite_%' ORDER BY name");
     while (names.executeStep())
@@ -134,10 +137,33 @@ std::optional<QString> size_problem(const QString& path)
     return std::nullopt;
 }
 
-QStringList schema_problems(SQLite::Database& db)
+// An index, view or trigger that bears a system table's name (compared as
+// SQLite compares names: ASCII letters in either case) marks a file of another
+// schema: an index of that name stops the table's creation, a view stands in
+// the table's place, and every later step on the table fails.
+QStringList name_problems(SQLite::Database& db, const RequiredColumns& tables)
 {
     QStringList problems;
-    for (const auto& [table, required] : required_columns()) {
+    SQLite::Statement others(db, "SELECT type, name FROM sqlite_master "
+                                 "WHERE type <> 'table' AND lower(name) = ? ORDER BY type, name");
+    for (const auto& table : tables) {
+        others.bind(1, table.first);
+        while (others.executeStep()) {
+            const QString type = QString::fromStdString(others.getColumn(0).getString());
+            problems << QStringLiteral("there is already %1 %2 named %3")
+                            .arg(type == QLatin1String("index") ? QStringLiteral("an")
+                                                                : QStringLiteral("a"),
+                                 type, QString::fromStdString(others.getColumn(1).getString()));
+        }
+        others.reset();
+    }
+    return problems;
+}
+
+QStringList schema_problems(SQLite::Database& db, const RequiredColumns& tables)
+{
+    QStringList problems;
+    for (const auto& [table, required] : tables) {
         SQLite::Statement info(db, "SELECT name FROM pragma_table_info(?)");
         info.bind(1, table);
         QStringList present;
@@ -171,7 +197,11 @@ QStringList problems(const QString& path)
         return {library_text(SQLITE_CORRUPT)};
     check.reset();
 
-    const QStringList schema = schema_problems(db);
+    const RequiredColumns tables = required_columns();
+    const QStringList names = name_problems(db, tables);
+    if (!names.isEmpty())
+        return names;
+    const QStringList schema = schema_problems(db, tables);
     if (!schema.isEmpty())
         return schema;
 
@@ -198,5 +228,27 @@ bool database_is_usable()
         Stdout::print_line(line);
     return found.isEmpty();
 }
+
+ProgramLock::ProgramLock()
+{
+    const QFileInfo file(QString::fromUtf8(Constant::DB_FILE));
+    // The real folder: every path to it (a link, "./Database") meets one lock.
+    const QString folder = QDir(file.absolutePath()).canonicalPath();
+    if (folder.isEmpty())
+        return;
+    lock_ = std::make_unique<QLockFile>(folder + QLatin1Char('/') + file.fileName() +
+                                        QStringLiteral(".lock"));
+    // Held for the whole run, so its age says nothing: only the end of the
+    // program that holds it makes it stale.
+    lock_->setStaleLockTime(0);
+    if (lock_->tryLock(0))
+        return;
+    refused_ = lock_->error() == QLockFile::LockFailedError;
+    lock_.reset();
+    if (refused_)
+        Stdout::print_line(QStringLiteral("Error! the database is open in another window."));
+}
+
+ProgramLock::~ProgramLock() = default;
 
 }  // namespace DB

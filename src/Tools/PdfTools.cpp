@@ -19,7 +19,11 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
+
+#include <unistd.h>
 
 namespace PdfTools {
 
@@ -266,6 +270,8 @@ private:
 
 QByteArray render_document(const std::vector<PdfElement>& elements)
 {
+    // Drawn into memory: QPdfWriter ignores what its device's writes return,
+    // so the file is written by save_file alone, which checks every write.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -297,19 +303,40 @@ QByteArray render_document(const std::vector<PdfElement>& elements)
     return bytes;
 }
 
+namespace {
+
+[[noreturn]] void fail(QSaveFile& file, const char* what, const QString& why)
+{
+    file.cancelWriting();
+    throw std::runtime_error((what + file.fileName() + ": " + why).toStdString());
+}
+
+}  // namespace
+
 void save_file(QSaveFile& file, const QByteArray& bytes)
 {
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error(
-            ("Cannot create " + file.fileName() + ": " + file.errorString()).toStdString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        throw std::runtime_error(("Cannot write " + file.fileName() + ": " + why).toStdString());
+    // Unbuffered: Qt's buffer would only be written when commit() closes the
+    // file, and commit() renames the file into place even when that write fails.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fail(file, "Cannot create ", file.errorString());
+    // A write the kernel takes only in part (a full disk, a file size limit)
+    // comes back short with no error recorded; writing the rest again makes
+    // the kernel refuse it, and Qt then keeps the system's reason.
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 more = file.write(bytes.constData() + written, bytes.size() - written);
+        if (more <= 0)
+            fail(file, "Cannot write ", file.errorString());
+        written += more;
     }
+    if (!file.flush())
+        fail(file, "Cannot write ", file.errorString());
+    // Data the kernel still holds may yet fail to reach the disk: commit()
+    // syncs too, but ignores a failure. A file system without sync (EINVAL)
+    // holds nothing back.
+    if (::fdatasync(file.handle()) != 0 && errno != EINVAL)
+        fail(file, "Cannot write ", QString::fromLocal8Bit(std::strerror(errno)));
     if (!file.commit())
-        throw std::runtime_error(
-            ("Cannot write " + file.fileName() + ": " + file.errorString()).toStdString());
+        fail(file, "Cannot write ", file.errorString());
 }
 
 void write_document(const QString& disk_path, const std::vector<PdfElement>& elements)

@@ -1,0 +1,161 @@
+// A PDF write that the disk cuts short. A child process writes the report
+// under a file size limit one byte below the report's size, so the kernel
+// itself refuses the last byte, as a full disk does: the analyst gets the
+// failure box, no new file is left, an older report of the same name stays as
+// it was, and the printed reason is the system's.
+#include "Tools/PdfTools.h"
+#include "Base/Stdout.h"
+#include "pages/reports.h"
+#include "support/Fixture.h"
+#include "support/ModalScript.h"
+#include "support/RawDb.h"
+#include "support/Workdir.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include <sys/resource.h>
+
+namespace {
+
+// Set in the child: the largest file it may write, in bytes.
+const char* const kLimitVariable = "VEXMORA_PDF_TEST_FILE_LIMIT";
+const char* const kChildMark = "child| ";
+const QDateTime kWhen(QDate(2025, 4, 3), QTime(5, 6, 7));
+
+struct Report {
+    const char* name;
+    PdfTools::Report report;
+    const char* prefix;
+    const char* success_title;
+};
+
+QString path_of(const Report& r)
+{
+    return QString("Reports/%1_03-04-2025_05-06-07.pdf").arg(r.prefix);
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// In the child: writes the report as the report buttons do and tells the
+// parent each box and printed line, one per line of standard output.
+void write_under_limit(const Report& r, rlim_t limit)
+{
+    std::signal(SIGXFSZ, SIG_IGN);  // a refused write fails instead of ending the process
+    const rlimit fsize{limit, limit};
+    if (setrlimit(RLIMIT_FSIZE, &fsize) != 0) {
+        std::printf("%ssetrlimit failed\n", kChildMark);
+        return;
+    }
+    ModalScript modal;
+    QStringList printed;
+    Stdout::set_sink([&](const QString& line) { printed << line; });
+    const int project = RawDb::value("SELECT id FROM projects").toInt();
+    show_pdf_result(r.success_title, PdfTools::generate(r.report, project, kWhen));
+    Stdout::set_sink({});
+    for (const Modal::Request& box : modal.seen)
+        std::printf("%sbox %s / %s\n", kChildMark, qPrintable(box.title),
+                    qPrintable(QString(box.text).replace('\n', "\\n")));
+    for (const QString& line : printed)
+        std::printf("%sline %s\n", kChildMark, qPrintable(line));
+    std::fflush(stdout);
+}
+
+// Runs this same test in a child process on the working folder, with the
+// file size limit; returns what the child told.
+QStringList run_child(rlim_t limit)
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kLimitVariable, QString::number(limit));
+    child.setProcessEnvironment(env);
+    child.setWorkingDirectory(QDir::currentPath());
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+    if (!child.waitForFinished(120000)) {
+        child.kill();
+        child.waitForFinished();
+        ADD_FAILURE() << "the child did not end";
+    }
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    QStringList told;
+    for (const QString& line : QString::fromUtf8(child.readAllStandardOutput()).split('\n'))
+        if (line.startsWith(kChildMark))
+            told << line.mid(int(qstrlen(kChildMark)));
+    return told;
+}
+
+void PrintTo(const Report& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
+class CutShortPdf : public ::testing::TestWithParam<Report> {};
+
+TEST_P(CutShortPdf, FailsWithTheBoxAndLeavesTheOlderReport)
+{
+    const Report& r = GetParam();
+    if (const QByteArray limit = qgetenv(kLimitVariable); !limit.isEmpty()) {
+        write_under_limit(r, static_cast<rlim_t>(limit.toULongLong()));
+        return;
+    }
+
+    DatabaseWorkdir dir;
+    const int project = Fixture::project("Plant");
+    const QString path = path_of(r);
+    Stdout::set_sink([](const QString&) {});
+    PdfTools::generate(r.report, project, kWhen);
+    const QByteArray older = contents(path);
+    // The report to write now differs from the older one and is measured.
+    RawDb::exec("UPDATE projects SET name = 'Plant, renamed'");
+    PdfTools::generate(r.report, project, kWhen);
+    const qint64 size = contents(path).size();
+    Stdout::set_sink({});
+    ASSERT_GT(older.size(), 1000);
+    ASSERT_TRUE(contents(path) != older);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(older), older.size());
+    }
+
+    EXPECT_EQ(run_child(static_cast<rlim_t>(size - 1)),
+              QStringList({"box Error to create PDF / If the file is open, close and try again...",
+                           "line Cannot write " + path + ": File too large"}));
+    EXPECT_EQ(QDir("Reports").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QFileInfo(path).fileName()});
+    EXPECT_TRUE(contents(path) == older) << "the older report was changed";
+
+    // One byte more and the same write goes through: the limit alone refused it.
+    const QStringList told = run_child(static_cast<rlim_t>(size));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().startsWith(QString("box ") + r.success_title + " / "))
+        << told.first().toStdString();
+    EXPECT_EQ(contents(path).size(), size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, CutShortPdf,
+                         ::testing::Values(Report{"Stpa", PdfTools::Report::Stpa, "STPA_report",
+                                                  "New Report"},
+                                           Report{"Stride", PdfTools::Report::Stride,
+                                                  "STRIDE_report", "New STRIDE Report"},
+                                           Report{"Performance", PdfTools::Report::Performance,
+                                                  "Performance_report", "New Performance Report"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
