@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFont>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTimer>
@@ -114,9 +113,7 @@ int child(int argc, char** argv, std::chrono::steady_clock::time_point start)
         run_vexmora(app);
     } else {
         // The font run_vexmora sets, so both draw the same form.
-        QFont font = QApplication::font();
-        font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
-        QApplication::setFont(font);
+        use_program_font();
         QMainWindow window;
         Ui_MainWindow form;
         form.setupUi(&window);

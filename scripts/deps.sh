@@ -10,7 +10,7 @@ packages=(
   xvfb xauth
   graphviz
   poppler-utils
-  fonts-dejavu-core fonts-dejavu-extra
+  fonts-dejavu-core fonts-liberation2
 )
 
 missing=()

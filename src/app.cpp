@@ -25,6 +25,7 @@
 #include "pages/security/stride.h"
 #include "pages/hazard_analysis/unsafe_control_actions.h"
 #include "pages/reports.h"
+#include "ui_mainwindow_helpers.h"
 
 #include <QApplication>
 #include <QFont>
@@ -43,7 +44,11 @@
 void use_program_font()
 {
     QFont font = QApplication::font();
-    font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
+    font.setFamily(QStringLiteral("Liberation Sans"));
+    font.setPointSize(9);
+    // Unhinted, the glyphs draw wider than the style measures a group-box
+    // title, and its last letter is cut.
+    font.setHintingPreference(QFont::PreferFullHinting);
     QApplication::setFont(font);
 }
 
@@ -151,6 +156,8 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::show()
 {
+    // The start texts set after the form was built ("Version: 3.0.1") fit as well.
+    FormParts::fit_texts(main_win.get());
     main_win->show();
 }
 

@@ -35,9 +35,11 @@ struct ReportsPage;
 // shown then), else the loop's code.
 int run_vexmora(QApplication& app);
 
-// The face the form is laid out for: several fixed button and caption widths
-// are narrower than DejaVu Sans draws their texts at 11 pt, the condensed face
-// fits them (fontconfig substitutes another face where it is missing).
+// The face the form is laid out for, the same on every platform: Liberation
+// Sans (metric-compatible with Arial) at 9 pt, the size the pages' point sizes
+// start from. Wider faces, such as DejaVu Sans, draw several texts past their
+// fixed widths (fontconfig substitutes another face where it is missing; the
+// form then widens what no longer fits).
 void use_program_font();
 
 // The new-project dialog; the caller reads `name` and `description` after
@@ -74,7 +76,8 @@ public:
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // Shows the window at the size the form gives it.
+    // Shows the window at the size the form gives it, with any button or
+    // label whose start text no longer fits widened first.
     void show();
 
     std::unique_ptr<QMainWindow> main_win;

@@ -121,6 +121,7 @@ void Ui_MainWindow::setupUi(QMainWindow* MainWindow)
     menubar->addAction(menu_ontology_help->menuAction());
 
     retranslateUi(MainWindow);
+    fit_texts(MainWindow);
 
     tabWidget_main->setCurrentIndex(0);
     tabWidget_safety->setCurrentIndex(0);

@@ -1,6 +1,7 @@
 // The shared builders of the main-window form (ui_mainwindow_helpers.h).
 #include "ui_mainwindow_helpers.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSize>
 #include <QSizePolicy>
 #include <QSpacerItem>
 
@@ -52,6 +54,46 @@ void fixed_size(QWidget* widget, int width, int height)
 {
     widget->setMinimumSize(width, height);
     widget->setMaximumSize(width, height);
+}
+
+namespace {
+
+// Raises the bounds to `need` where it is larger; a fixed dimension stays fixed.
+void raise_bounds(QWidget* widget, const QSize& need)
+{
+    QSize min = widget->minimumSize();
+    QSize max = widget->maximumSize();
+    const auto raise = [](int needed, int& low, int& high) {
+        if (needed <= high)
+            return;
+        if (low == high)
+            low = needed;
+        high = needed;
+    };
+    raise(need.width(), min.rwidth(), max.rwidth());
+    raise(need.height(), min.rheight(), max.rheight());
+    widget->setMinimumSize(min);
+    widget->setMaximumSize(max);
+}
+
+}  // namespace
+
+void fit_texts(QWidget* root)
+{
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (!(button && !button->text().isEmpty()) && !(label && !label->text().isEmpty()))
+            continue;
+        // The style and a style sheet's font take part in the size hint.
+        widget->ensurePolished();
+        const QSize hint = widget->sizeHint();
+        if (label && label->wordWrap())
+            raise_bounds(widget,
+                         {0, label->heightForWidth(qMin(widget->maximumWidth(), hint.width()))});
+        else
+            raise_bounds(widget, hint);
+    }
 }
 
 template <class W>

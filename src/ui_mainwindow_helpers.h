@@ -38,6 +38,12 @@ void fixed_width(QWidget* widget, int width);
 void fixed_height(QWidget* widget, int height);
 void fixed_size(QWidget* widget, int width, int height);
 
+// Where the face in use draws the text of a button or label wider or taller
+// than the bounded size the form gives it, that widget grows to its size hint
+// (a fixed size stays fixed, at the new size); nothing shrinks, and no other
+// widget is changed. A word-wrapped label wraps across and grows only down.
+void fit_texts(QWidget* root);
+
 // size 0 leaves the inherited font alone.
 QLabel* new_label(QWidget* parent, int size = 0, Qt::Alignment alignment = Qt::Alignment());
 QPushButton* button(QWidget* parent, int size = 0);

@@ -1108,63 +1108,44 @@ int ink_right(const QImage& image)
     return right;
 }
 
-// The face the program sets at start; the fixed widths of the form are chosen
-// for it, and the default face draws many of their texts wider.
-const char* const kProgramFamily = "DejaVu Sans Condensed";
-
-// The application font in the program's face while it lives.
-class ProgramFace {
-public:
-    ProgramFace() : before(QApplication::font())
-    {
-        QFont font = before;
-        font.setFamily(QString::fromLatin1(kProgramFamily));
-        QApplication::setFont(font);
-    }
-    ~ProgramFace() { QApplication::setFont(before); }
-    ProgramFace(const ProgramFace&) = delete;
-    ProgramFace& operator=(const ProgramFace&) = delete;
-
-private:
-    QFont before;
-};
+// The face the program sets at start, as the tests' main sets it too; the
+// fixed widths of the form are chosen for it, and the default face draws many
+// of their texts wider. Found by that name only where it is installed.
+const char* const kProgramFamily = "Liberation Sans";
 
 // The style clips a title to the space it measured for it; glyphs drawn wider
 // than measured lose their last letter. Checked at the program's own face.
 TEST(FormStyles, EveryGroupBoxTitleFitsTheSpaceMeasuredForIt)
 {
-    ProgramFace face;
-    {
-        BuiltForm form;
-        form.window.show();
-        QApplication::processEvents();
-        int titled = 0;
-        for (QGroupBox* box : form.window.findChildren<QGroupBox*>()) {
-            if (box->title().isEmpty())
-                continue;
-            ++titled;
-            box->ensurePolished();
-            QStyleOptionGroupBox option;
-            option.initFrom(box);
-            option.text = box->title();
-            option.textAlignment = box->alignment();
-            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            option.lineWidth = 1;
-            const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                             QStyle::SC_GroupBoxLabel, box);
-            QImage unclipped(label.width() + 200, 3 * label.height() + 20, QImage::Format_RGB32);
-            unclipped.fill(Qt::white);
-            {
-                QPainter painter(&unclipped);
-                painter.setFont(box->font());
-                painter.drawText(QPoint(0, 2 * label.height()), box->title());
-            }
-            EXPECT_LT(ink_right(unclipped), label.width()) << box->objectName().toStdString();
-            EXPECT_EQ(QFontInfo(box->font()).family(), QLatin1String(kProgramFamily))
-                << box->objectName().toStdString();
+    BuiltForm form;
+    form.window.show();
+    QApplication::processEvents();
+    int titled = 0;
+    for (QGroupBox* box : form.window.findChildren<QGroupBox*>()) {
+        if (box->title().isEmpty())
+            continue;
+        ++titled;
+        box->ensurePolished();
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.textAlignment = box->alignment();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        option.lineWidth = 1;
+        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, box);
+        QImage unclipped(label.width() + 200, 3 * label.height() + 20, QImage::Format_RGB32);
+        unclipped.fill(Qt::white);
+        {
+            QPainter painter(&unclipped);
+            painter.setFont(box->font());
+            painter.drawText(QPoint(0, 2 * label.height()), box->title());
         }
-        EXPECT_GT(titled, 30);
+        EXPECT_LT(ink_right(unclipped), label.width()) << box->objectName().toStdString();
+        EXPECT_EQ(QFontInfo(box->font()).family(), QLatin1String(kProgramFamily))
+            << box->objectName().toStdString();
     }
+    EXPECT_GT(titled, 30);
 }
 
 // The ink of the text drawn unclipped as the style draws it into a room of that
@@ -1354,7 +1335,6 @@ class FormTextFits : public ::testing::TestWithParam<FitRow> {
 protected:
     static void SetUpTestSuite()
     {
-        face = new ProgramFace();
         form = new BuiltForm();
         // The longest text this label shows, as the program sets it at start.
         form->ui.label_version->setText(QStringLiteral("Version: ") +
@@ -1366,14 +1346,10 @@ protected:
     {
         delete form;
         form = nullptr;
-        delete face;
-        face = nullptr;
     }
-    static ProgramFace* face;
     static BuiltForm* form;
 };
 
-ProgramFace* FormTextFits::face = nullptr;
 BuiltForm* FormTextFits::form = nullptr;
 
 // The style cuts a text at the edge of the room it gives it (inside a button's

@@ -82,20 +82,14 @@ TEST(Projects, ProjectDialog)
     EXPECT_TRUE(dialog.description->text().isEmpty());
 }
 
-// At the face and size the program shows under X (DejaVu Sans Condensed, 9 pt)
-// the rows fit, so opening the dialog does not grow it.
+// At the program's own font, which the tests' main sets, the rows fit, so
+// opening the dialog does not grow it.
 TEST(Projects, ProjectDialogOpensAtItsOwnSize)
 {
-    const QFont before = QApplication::font();
-    QFont font(QStringLiteral("DejaVu Sans Condensed"), 9);
-    QApplication::setFont(font);
-    {
-        ProjectDialog dialog;
-        dialog.show();
-        QApplication::processEvents();
-        EXPECT_EQ(dialog.size(), QSize(800, 150));
-    }
-    QApplication::setFont(before);
+    ProjectDialog dialog;
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.size(), QSize(800, 150));
 }
 
 struct AddCase {

@@ -71,13 +71,6 @@ void Ui_MainWindow::setup_dfd_page()
         layout->addLayout(listing);
     }
     page->addWidget(groupBox_28, 0, 0, 1, 1);
-    {
-        // Unhinted, this long title draws wider than the style measures it and
-        // loses its last letter. Only the hinting is set; the rest is inherited.
-        QFont hinted;
-        hinted.setHintingPreference(QFont::PreferFullHinting);
-        groupBox_28->setFont(hinted);
-    }
 
     NAMED(groupBox_30) = group_box(c);
     {

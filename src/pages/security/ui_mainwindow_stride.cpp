@@ -102,13 +102,6 @@ void Ui_MainWindow::setup_stride_page()
         layout->addWidget(groupBox_25);
     }
     page->addWidget(groupBox_11, 0, 0, 1, 1);
-    {
-        // Unhinted, this long title draws wider than the style measures it and
-        // loses its last letter. Only the hinting is set; the rest is inherited.
-        QFont hinted;
-        hinted.setHintingPreference(QFont::PreferFullHinting);
-        groupBox_11->setFont(hinted);
-    }
 
     NAMED(groupBox_10) = group_box(c);
     {
