@@ -61,10 +61,12 @@ private:
 // connection the constructor makes. Handlers reach the widgets through `ui`
 // by object name and share the program-level state of app_state.h.
 //
-// The shell's own functions live in app.cpp; those of each page in that
-// page's file under pages/ (pages/reports.cpp for the reports), named in the
-// heading of its section below. A page keeps its own state in the struct its
-// header defines, held here through a pointer made with the window.
+// The shell's own functions live in app.cpp, the help menus and the about
+// box in help_menus.cpp; those of each page in that page's file under pages/
+// (pages/reports.cpp for the reports), named in the heading of its section
+// below. Each page's file also wires its handlers, in its own connect_*
+// function at its end. A page keeps its own state in the struct its header
+// defines, held here through a pointer made with the window.
 class MainWindow {
 public:
     // Builds the form into a new window, adds the help menus, makes every
@@ -123,7 +125,7 @@ public:
     void on_button_add_project_clicked();
     void on_button_del_project_clicked();
 
-    // ---- Shell: help menus and about box ---------------------------------
+    // ---- Shell: help menus and about box (help_menus.cpp) ----------------
     void load_image();
     void load_image_step_one();
     void load_image_step_two();
@@ -429,10 +431,13 @@ public:
     void on_button_stride_report_clicked();
 
 private:
+    // The wiring, in the order the constructor runs it; each in the file of
+    // the handlers it connects.
     void build_help_menus();
     void connect_shell();
     void connect_purpose_page();
     void connect_control_structure_page();
+    void connect_controller_details_page();
     void connect_uca_page();
     void connect_loss_scenarios_page();
     void connect_dfd_page();

@@ -38,7 +38,8 @@
 // - Read a cache with .at(row): a row of -1 or past the end then throws, and
 //   the guard at the connection prints it, instead of reading garbage. That
 //   is also why the caches of texts are std::vector<QString>, not
-//   QStringList (whose at() does not check).
+//   QStringList (whose at() does not check). A handler that does nothing
+//   without a row asks in_range or at_row of Gui/Cache_Rows.h first.
 // - A cache of a page that is not visible may hold an earlier project's
 //   records; a page reloads its caches whenever it becomes visible.
 struct RunTimeState {

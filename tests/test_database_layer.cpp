@@ -343,7 +343,7 @@ TEST_F(LayerTest, ReadsCommittedRowsWhileAnotherConnectionWrites)
 TEST_F(LayerTest, LoadScopeCommitsWhatCompletedInsideIt)
 {
     try {
-        DB::Load_Scope load;
+        DB::LoadScope load;
         write_value("written by a handler");
         try {
             DB::Scope failing;
@@ -364,7 +364,7 @@ TEST_F(LayerTest, LoadScopeCommitsWhatCompletedInsideIt)
 TEST(DatabaseLayer, LoadScopeStandsAsideWithoutADatabase)
 {
     Workdir dir(QStringList{});
-    DB::Load_Scope load;
+    DB::LoadScope load;
     EXPECT_FALSE(DB::Scope::is_open());
     try {
         DB::Scope scope;

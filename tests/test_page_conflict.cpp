@@ -256,6 +256,26 @@ TEST(ConflictPage, ChangeButtonsEditTheirGroupAndRewriteTheCountLine)
     EXPECT_EQ(ui.listwidget_saf_conflict_requirement->currentRow(), -1);
 }
 
+TEST(ConflictPage, SecurityUpdateKeepsTheStoredControlText)
+{
+    Page page;
+    Ui_MainWindow& ui = page.ui;
+    RawDb::exec(QString("UPDATE sec_stride_requirement SET control = 'Firewall;Code signing' "
+                        "WHERE id = %1")
+                    .arg(page.sec_src));
+    page.memory();
+    click_row(ui.listwidget_sec_conflict_requirement, 1);
+    Boxes boxes;
+    boxes.press("Update").fill({{"pef_req", "2 KB"}});
+    ui.button_conflict_sec_req->click();
+    ASSERT_TRUE(boxes.done());
+    EXPECT_EQ(boxes.seen.at(1).fields.at("title"), "Spoofing attack to Pump.");
+    EXPECT_EQ(RawDb::rows(QString("SELECT control, performance_req FROM sec_stride_requirement "
+                                  "WHERE id = %1")
+                              .arg(page.sec_src)),
+              QStringList({"Firewall;Code signing|2 KB"}));
+}
+
 TEST(ConflictPage, ControllerLevelRequirementsCreatedChangedAndDeleted)
 {
     Page page;

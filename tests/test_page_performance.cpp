@@ -491,6 +491,27 @@ TEST(SecurityPerformance, UpdateThroughTheStrideDialogCanMoveItToAnotherPriority
               "Requirement: 128 KB");
 }
 
+// The countermeasure names an older database holds in `control` are not this
+// page's to change.
+TEST(SecurityPerformance, UpdateKeepsTheStoredControlText)
+{
+    Page page{1, true};
+    Ui_MainWindow& ui = page.ui;
+    const Structure& s = *page.filled;
+    RawDb::exec(QString("UPDATE sec_stride_requirement SET control = 'Firewall;Code signing' "
+                        "WHERE id = %1")
+                    .arg(s.sec));
+    click_row(ui.listwidget_sec_pef_requirement, 0);
+    Boxes boxes;
+    boxes.press("Update").fill({{"pef_req", "128 KB"}});
+    ui.button_sec_pef_change->click();
+    ASSERT_TRUE(boxes.done());
+    EXPECT_EQ(RawDb::rows(QString("SELECT control, performance_req FROM sec_stride_requirement "
+                                  "WHERE id = %1")
+                              .arg(s.sec)),
+              QStringList({"Firewall;Code signing|128 KB"}));
+}
+
 TEST(BusinessPerformance, UpdateWritesAnEmptyMechanismAndKeepsTheRow)
 {
     Page page{2, true};

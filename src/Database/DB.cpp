@@ -188,7 +188,7 @@ std::optional<FileKey> key_of(const std::string& path)
 // more than most reads (the schema is parsed again). No statement outlives the
 // call that runs it and every outermost scope is its own transaction, so what
 // other connections see is unchanged.
-struct Cached_Statement {
+struct CachedStatement {
     std::unique_ptr<SQLite::Statement> statement;
     bool lent = false;
 };
@@ -200,7 +200,7 @@ const size_t CACHED_STATEMENTS = 256;
 struct OpenScope {
     // Statements first: they are finalised before their connection closes.
     std::unique_ptr<SQLite::Database> connection;
-    std::unordered_map<std::string, Cached_Statement> statements;
+    std::unordered_map<std::string, CachedStatement> statements;
     std::optional<FileKey> key;
     int depth = 0;
 
@@ -233,20 +233,20 @@ SQLite::Database& kept_connection(OpenScope& state)
     return *state.connection;
 }
 
-Statement_Lease lease(OpenScope& state, const std::string& sql)
+StatementLease lease(OpenScope& state, const std::string& sql)
 {
     const auto found = state.statements.find(sql);
     if (found != state.statements.end())
         return found->second.lent
-                   ? Statement_Lease(std::make_unique<SQLite::Statement>(*state.connection, sql))
-                   : Statement_Lease(*found->second.statement, found->second.lent);
+                   ? StatementLease(std::make_unique<SQLite::Statement>(*state.connection, sql))
+                   : StatementLease(*found->second.statement, found->second.lent);
     if (state.statements.size() >= CACHED_STATEMENTS)
         for (auto it = state.statements.begin(); it != state.statements.end();)
             it = it->second.lent ? std::next(it) : state.statements.erase(it);
     auto statement = std::make_unique<SQLite::Statement>(*state.connection, sql);
-    Cached_Statement& cached = state.statements[sql];
+    CachedStatement& cached = state.statements[sql];
     cached.statement = std::move(statement);
-    return Statement_Lease(*cached.statement, cached.lent);
+    return StatementLease(*cached.statement, cached.lent);
 }
 
 // Transaction control on the kept connection, prepared once like the rest.
@@ -261,6 +261,11 @@ std::string savepoint_name(int depth)
 }
 
 }  // namespace
+
+void print_error(const Error& e)
+{
+    Stdout::print_line(QString::fromUtf8(e.what()));
+}
 
 std::unique_ptr<SQLite::Database> create_connection()
 {
@@ -343,18 +348,18 @@ bool Scope::is_open()
     return open_scope().depth > 0;
 }
 
-Statement_Lease::Statement_Lease(SQLite::Statement& cached, bool& lent)
+StatementLease::StatementLease(SQLite::Statement& cached, bool& lent)
     : statement_(&cached), lent_(&lent)
 {
     lent = true;
 }
 
-Statement_Lease::Statement_Lease(std::unique_ptr<SQLite::Statement> own)
+StatementLease::StatementLease(std::unique_ptr<SQLite::Statement> own)
     : own_(std::move(own)), statement_(own_.get())
 {
 }
 
-Statement_Lease::~Statement_Lease()
+StatementLease::~StatementLease()
 {
     if (!lent_)
         return;
@@ -367,15 +372,15 @@ Statement_Lease::~Statement_Lease()
     *lent_ = false;
 }
 
-Statement_Lease::Statement_Lease(Statement_Lease&& other) noexcept
+StatementLease::StatementLease(StatementLease&& other) noexcept
     : own_(std::move(other.own_)), statement_(other.statement_), lent_(other.lent_)
 {
     other.lent_ = nullptr;
 }
 
-Statement_Lease Scope::prepare(const std::string& sql, const Params& params)
+StatementLease Scope::prepare(const std::string& sql, const Params& params)
 {
-    Statement_Lease statement = lease(open_scope(), sql);
+    StatementLease statement = lease(open_scope(), sql);
     for (size_t i = 0; i < params.size(); ++i)
         params[i].bind(*statement, static_cast<int>(i) + 1);
     return statement;
@@ -408,7 +413,7 @@ std::optional<int> Scope::scalar_int(const std::string& sql, const Params& param
     return result;
 }
 
-Load_Scope::Load_Scope()
+LoadScope::LoadScope()
 {
     try {
         scope_.emplace();
@@ -417,7 +422,7 @@ Load_Scope::Load_Scope()
     }
 }
 
-Load_Scope::~Load_Scope()
+LoadScope::~LoadScope()
 {
     // SQLite itself may have ended the transaction on a failure inside.
     const OpenScope& state = open_scope();
@@ -638,15 +643,15 @@ void start_up_transaction(SQLite::Database& connection, const char* sql)
 
 }  // namespace
 
-const std::vector<Start_Up_Step>& start_up_steps()
+const std::vector<StartUpStep>& start_up_steps()
 {
-    using Kind = Start_Up_Step::Kind;
-    const auto create = [](std::string sql) { return Start_Up_Step{Kind::Create, std::move(sql)}; };
-    const auto add = [](const char* sql) { return Start_Up_Step{Kind::Add_Column, sql}; };
+    using Kind = StartUpStep::Kind;
+    const auto create = [](std::string sql) { return StartUpStep{Kind::Create, std::move(sql)}; };
+    const auto add = [](const char* sql) { return StartUpStep{Kind::Add_Column, sql}; };
     const auto seed = [](void (*rows)(SQLite::Database&)) {
-        return Start_Up_Step{Kind::Seed, std::string(), rows};
+        return StartUpStep{Kind::Seed, std::string(), rows};
     };
-    static const std::vector<Start_Up_Step> steps = {
+    static const std::vector<StartUpStep> steps = {
         create(DB_Projects::create_table()),
         create(DB_Assumptions::create_table()),
         create(DB_Goals::create_table()),
@@ -723,11 +728,11 @@ bool create_all_tables()
     // One transaction for every step: an up-to-date database is written (its
     // reference rows) and synced once. A failing step still only prints.
     start_up_transaction(c, "BEGIN");
-    for (const Start_Up_Step& step : start_up_steps()) {
+    for (const StartUpStep& step : start_up_steps()) {
         switch (step.kind) {
-        case Start_Up_Step::Kind::Create: create_table(c, step.sql); break;
-        case Start_Up_Step::Kind::Add_Column: alter_table(c, step.sql); break;
-        case Start_Up_Step::Kind::Seed: step.seed(c); break;
+        case StartUpStep::Kind::Create: create_table(c, step.sql); break;
+        case StartUpStep::Kind::Add_Column: alter_table(c, step.sql); break;
+        case StartUpStep::Kind::Seed: step.seed(c); break;
         }
     }
     for (const std::string& sql : index_statements())

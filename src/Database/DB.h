@@ -115,14 +115,14 @@ private:
 // parameters bound. When the caller is done it is reset and its bindings
 // cleared, so no statement stays open between calls; a statement already lent
 // (a read inside a read of the same text) is prepared anew for the borrower.
-class Statement_Lease {
+class StatementLease {
 public:
-    Statement_Lease(SQLite::Statement& cached, bool& lent);
-    explicit Statement_Lease(std::unique_ptr<SQLite::Statement> own);
-    Statement_Lease(Statement_Lease&& other) noexcept;
-    ~Statement_Lease();
-    Statement_Lease(const Statement_Lease&) = delete;
-    Statement_Lease& operator=(const Statement_Lease&) = delete;
+    StatementLease(SQLite::Statement& cached, bool& lent);
+    explicit StatementLease(std::unique_ptr<SQLite::Statement> own);
+    StatementLease(StatementLease&& other) noexcept;
+    ~StatementLease();
+    StatementLease(const StatementLease&) = delete;
+    StatementLease& operator=(const StatementLease&) = delete;
 
     SQLite::Statement& operator*() const { return *statement_; }
     SQLite::Statement* operator->() const { return statement_; }
@@ -160,7 +160,7 @@ public:
     static bool is_open();
 
 private:
-    Statement_Lease prepare(const std::string& sql, const Params& params);
+    StatementLease prepare(const std::string& sql, const Params& params);
 
     int depth_ = 0;
     bool done_ = false;
@@ -172,16 +172,22 @@ private:
 // refill may write) is committed when it ends, also when an error ends it
 // early, just as that work's own scopes would have committed it. When the
 // database cannot be opened it stands aside and the reads inside report that.
-class Load_Scope {
+class LoadScope {
 public:
-    Load_Scope();
-    ~Load_Scope();
-    Load_Scope(const Load_Scope&) = delete;
-    Load_Scope& operator=(const Load_Scope&) = delete;
+    LoadScope();
+    ~LoadScope();
+    LoadScope(const LoadScope&) = delete;
+    LoadScope& operator=(const LoadScope&) = delete;
 
 private:
     std::optional<Scope> scope_;
 };
+
+// Runs a write whose caller tells the analyst of a failure itself: a database
+// failure is printed as one line and gives no value, instead of reaching the
+// caller's caller.
+template <class Write>
+auto none_on_error(Write write) -> std::optional<decltype(write())>;
 
 // Opens a connection to Constant::DB_FILE and checks that it is an SQLite
 // database. On failure it prints the library's text and returns nothing.
@@ -200,13 +206,13 @@ void alter_table(SQLite::Database& connection, const std::string& sql);
 // One step of the schema start-up. The steps in their order are the schema:
 // the start-up runs them, and the check of an existing file reads from them
 // which columns each table must have and which columns older tables lack.
-struct Start_Up_Step {
+struct StartUpStep {
     enum class Kind { Create, Add_Column, Seed };
     Kind kind;
     std::string sql;                            // Create: CREATE TABLE; Add_Column: ALTER TABLE
     void (*seed)(SQLite::Database&) = nullptr;  // Seed: writes the reference rows
 };
-const std::vector<Start_Up_Step>& start_up_steps();
+const std::vector<StartUpStep>& start_up_steps();
 
 // The indexes the start-up creates after the tables, if they are missing.
 const std::vector<std::string>& index_statements();
@@ -225,6 +231,19 @@ std::string create_table_variables();
 std::string create_table_variables_values();
 
 // ---------------------------------------------------------------------------
+
+void print_error(const Error& e);
+
+template <class Write>
+auto none_on_error(Write write) -> std::optional<decltype(write())>
+{
+    try {
+        return write();
+    } catch (const Error& e) {
+        print_error(e);
+        return std::nullopt;
+    }
+}
 
 template <class Each>
 void Scope::select(const std::string& sql, const Params& params, Each each)

@@ -35,8 +35,8 @@ const std::map<std::string, std::vector<std::string>>& added_columns()
 {
     static const std::map<std::string, std::vector<std::string>> added = [] {
         std::map<std::string, std::vector<std::string>> by_table;
-        for (const Start_Up_Step& step : start_up_steps()) {
-            if (step.kind != Start_Up_Step::Kind::Add_Column)
+        for (const StartUpStep& step : start_up_steps()) {
+            if (step.kind != StartUpStep::Kind::Add_Column)
                 continue;
             const QStringList words = QString::fromStdString(step.sql).split(QLatin1Char(' '));
             by_table[words.at(2).toStdString()].push_back(words.at(5).toStdString());
@@ -57,8 +57,8 @@ using RequiredColumns = std::vector<std::pair<std::string, QStringList>>;
 RequiredColumns required_columns()
 {
     SQLite::Database schema(":memory:", SQLite::OPEN_READWRITE);
-    for (const Start_Up_Step& step : start_up_steps())
-        if (step.kind == Start_Up_Step::Kind::Create)
+    for (const StartUpStep& step : start_up_steps())
+        if (step.kind == StartUpStep::Kind::Create)
             schema.exec(step.sql);
 
     RequiredColumns tables;

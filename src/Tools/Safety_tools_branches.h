@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-namespace Safety_tools_new::branches {
+namespace Safety_tools_new::Branches {
 
 // One end of the interaction a factor concerns.
 struct End {
@@ -66,4 +66,4 @@ void control_action_cp(Branch& b);
 void control_action_hlc_cp(Branch& b);
 void control_action_hlc_controller(Branch& b);
 
-}  // namespace Safety_tools_new::branches
+}  // namespace Safety_tools_new::Branches

@@ -8,7 +8,7 @@
 
 namespace Safety_tools_new {
 
-namespace branches {
+namespace Branches {
 
 void Branch::add(const QString& onto_name, const QString& component, int id_component,
                  const End& src, const End& dst, const char* classification, const QString& cause,
@@ -49,11 +49,11 @@ QStringList action_names(const std::vector<Action_Component>& actions)
     return names;
 }
 
-}  // namespace branches
+}  // namespace Branches
 
 namespace {
 
-using BranchFunction = void (*)(branches::Branch&);
+using BranchFunction = void (*)(Branches::Branch&);
 
 struct Kind {
     const char* name;
@@ -62,22 +62,22 @@ struct Kind {
 
 // The kinds of each side, in the order they are asked.
 const Kind SIDE_A[] = {
-    {Constant::ALGORITHM, branches::algorithm},
-    {Constant::PROCESS_MODEL, branches::process_model},
-    {Constant::SENSOR, branches::sensor},
-    {Constant::FEEDBACK_OF_CONTROLLER, branches::feedback_of_controller},
-    {Constant::EXTERNAL_INFORMATION_RECEIVED, branches::external_information_received},
-    {Constant::CONTROLLER, branches::controller},
-    {Constant::FEEDBACK_OF_CP, branches::feedback_of_cp},
+    {Constant::ALGORITHM, Branches::algorithm},
+    {Constant::PROCESS_MODEL, Branches::process_model},
+    {Constant::SENSOR, Branches::sensor},
+    {Constant::FEEDBACK_OF_CONTROLLER, Branches::feedback_of_controller},
+    {Constant::EXTERNAL_INFORMATION_RECEIVED, Branches::external_information_received},
+    {Constant::CONTROLLER, Branches::controller},
+    {Constant::FEEDBACK_OF_CP, Branches::feedback_of_cp},
 };
 const Kind SIDE_B[] = {
-    {Constant::ACTUATOR, branches::actuator},
-    {Constant::ENVIRONMENTAL_DISTURBANCES, branches::environmental_disturbances},
-    {Constant::INPUT, branches::input},
-    {Constant::CONTROL_ACTION_ACTUATOR, branches::control_action_actuator},
-    {Constant::CONTROL_ACTION_CP, branches::control_action_cp},
-    {Constant::CONTROL_ACTION_HLC_CP, branches::control_action_hlc_cp},
-    {Constant::CONTROL_ACTION_HLC_CONTROLLER, branches::control_action_hlc_controller},
+    {Constant::ACTUATOR, Branches::actuator},
+    {Constant::ENVIRONMENTAL_DISTURBANCES, Branches::environmental_disturbances},
+    {Constant::INPUT, Branches::input},
+    {Constant::CONTROL_ACTION_ACTUATOR, Branches::control_action_actuator},
+    {Constant::CONTROL_ACTION_CP, Branches::control_action_cp},
+    {Constant::CONTROL_ACTION_HLC_CP, Branches::control_action_hlc_cp},
+    {Constant::CONTROL_ACTION_HLC_CONTROLLER, Branches::control_action_hlc_controller},
 };
 
 BranchFunction find_branch(const QString& element_kind)
@@ -128,7 +128,7 @@ std::vector<Loss_Scenery> get_causal_factor_list(const QString& element_kind, in
     const BranchFunction run = find_branch(element_kind);
     if (!run)
         return {};
-    branches::Branch branch{controller, id_project, {}, side, {}};
+    Branches::Branch branch{controller, id_project, {}, side, {}};
     for (QString word : words)
         branch.words << word.replace(QLatin1Char('-'), QLatin1Char(' '));
     DB::Scope scope;

@@ -7,7 +7,7 @@
 #include "Tools/Safety_tools_branches.h"
 #include "Tools/Safety_tools_new.h"
 
-namespace Safety_tools_new::branches {
+namespace Safety_tools_new::Branches {
 
 namespace {
 
@@ -218,4 +218,4 @@ void feedback_of_cp(Branch& b)
     }
 }
 
-}  // namespace Safety_tools_new::branches
+}  // namespace Safety_tools_new::Branches

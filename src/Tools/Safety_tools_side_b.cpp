@@ -9,7 +9,7 @@
 #include "Tools/Safety_tools_branches.h"
 #include "Tools/Safety_tools_new.h"
 
-namespace Safety_tools_new::branches {
+namespace Safety_tools_new::Branches {
 
 namespace {
 
@@ -249,4 +249,4 @@ void control_action_hlc_controller(Branch& b)
     }
 }
 
-}  // namespace Safety_tools_new::branches
+}  // namespace Safety_tools_new::Branches

@@ -6,6 +6,7 @@
 #include "pages/screen_report.h"
 #include "reports/stpa_report.h"
 #include "reports/stride_report.h"
+#include "Gui/Wire.h"
 
 ReportsPage::ReportsPage(Ui_MainWindow&)
 {
@@ -40,4 +41,13 @@ void MainWindow::load_stride_report()
 void MainWindow::on_button_stride_report_clicked()
 {
     show_pdf_result(QStringLiteral("New STRIDE Report"), PdfTools::Generate_PDF_STRIDE(id_project));
+}
+
+// ---------------------------------------------------------------------------
+// Wiring
+
+void MainWindow::connect_report_buttons()
+{
+    WIRE(ui->button_stpa_report_pdf, &QPushButton::clicked, on_button_fifith_stpa_report_clicked);
+    WIRE(ui->button_stride_report_pdf, &QPushButton::clicked, on_button_stride_report_clicked);
 }

@@ -17,23 +17,28 @@
 
 #include <functional>
 
-namespace Requirement_Changes {
+namespace RequirementChanges {
 
 namespace {
 
 const QStringList CHANGE_BUTTONS = {QStringLiteral("Update"), QStringLiteral("Delete"),
                                     QStringLiteral("Cancel")};
 
-QString change_box(const QString& question)
-{
-    return Modal::ask(QMessageBox::Information, QStringLiteral("Change recommendation"), question,
-                      CHANGE_BUTTONS);
-}
+// The change box of one requirement, and the question a deletion must pass.
+struct ChangeBox {
+    QString title;
+    QString question;
+    std::function<bool()> confirm_delete;
+};
 
-bool confirm_deletion(const QString& confirmation, int position)
+// The box of the numbered requirements: the deletion names the position.
+ChangeBox numbered_box(const ResourceBox& box, int position)
 {
-    return Modal::confirm(QStringLiteral("Delete Recommendation?"),
-                          confirmation + QString::number(position) + "?");
+    return {QStringLiteral("Change recommendation"), box.question,
+            [confirmation = box.confirmation, position] {
+                return Modal::confirm(QStringLiteral("Delete Recommendation?"),
+                                      confirmation + QString::number(position) + "?");
+            }};
 }
 
 // The dialog accepted, its texts are stored in one scope; false when cancelled.
@@ -48,15 +53,16 @@ bool stored_from(Dialog& dialog, Store store)
     return true;
 }
 
-// The change box, then the edit or the numbered delete question.
-Change update_or_delete(const Resource_Box& box, int position, const std::function<bool()>& edit,
+// The change box, then the edit or the delete question.
+Change update_or_delete(const ChangeBox& box, const std::function<bool()>& edit,
                         const std::function<void()>& remove)
 {
-    const QString choice = change_box(box.question);
+    const QString choice =
+        Modal::ask(QMessageBox::Information, box.title, box.question, CHANGE_BUTTONS);
     if (choice == QLatin1String("Update"))
         return edit() ? Change::Updated : Change::None;
     if (choice == QLatin1String("Delete")) {
-        if (!confirm_deletion(box.confirmation, position))
+        if (!box.confirm_delete())
             return Change::None;
         DB::Scope scope;
         remove();
@@ -68,7 +74,7 @@ Change update_or_delete(const Resource_Box& box, int position, const std::functi
 
 }  // namespace
 
-Resource_Box recommendation_box()
+ResourceBox recommendation_box()
 {
     return {QStringLiteral("Do you want to update or delete this recommendation?"),
             QStringLiteral("Are you sure that you want delete the recommendation R-")};
@@ -77,7 +83,7 @@ Resource_Box recommendation_box()
 Change change_safety_requirement(const Loss_Scenario_Req& r, int position)
 {
     return update_or_delete(
-        recommendation_box(), position,
+        numbered_box(recommendation_box(), position),
         [&r] {
             CausalFactorDialog dialog(r.cause, r.requirement, r.mechanism, r.name_src, r.name_dst,
                                       r.name_cause, true, r.performance_req);
@@ -89,54 +95,47 @@ Change change_safety_requirement(const Loss_Scenario_Req& r, int position)
         [&r] { DB_Loss_Scenario_Req::delete_by_id(r.id); });
 }
 
-Change change_security_requirement(const Stride_Requirement& r, Stride_Edit edit)
+Change change_security_requirement(const Stride_Requirement& r, StrideEdit edit)
 {
     const QString links = DB_Sec_Stride_Requirement_Import::select_links_with_id_req(r.id);
-    const QString choice = Modal::ask(
-        QMessageBox::Information, QStringLiteral("Change  recommendation"),
+    const ChangeBox box{
+        QStringLiteral("Change  recommendation"),
         "Do you want to update or delete this  recommendation?\n\nThis recommendation is used in "
         "the following links:\n" +
             links,
-        CHANGE_BUTTONS);
-    if (choice == QLatin1String("Update")) {
-        const bool performance = edit == Stride_Edit::With_Performance;
-        const std::optional<Component_Link> link = DB_Components_Links::get_by_id(r.id_link);
-        const QString interaction = link ? link->name_src + " -> " + link->name_dst : QString("");
-        StrideDialog dialog(r.title, r.name_stride, interaction, r.description, r.justification,
-                            r.id_priority - 1, r.mechanism, {}, performance, r.performance_req);
-        if (Modal::exec(dialog) != QDialog::Accepted)
-            return Change::None;
-        DB::Scope scope;
-        // Without the performance field the stored control text stays: an
-        // older database may hold names there.
-        DB_Sec_Stride_Requirement::update(
-            r.id, dialog.title->text(), dialog.description->toPlainText(),
-            dialog.justification->toPlainText(), dialog.mechanism->toPlainText(),
-            dialog.priority_id(), performance ? std::optional<QString>(QString("")) : std::nullopt,
-            performance ? dialog.pef_req->toPlainText() : r.performance_req);
-        scope.commit();
-        return Change::Updated;
-    }
-    if (choice == QLatin1String("Delete")) {
-        if (!Modal::confirm(QStringLiteral("Delete recommendation"),
-                            "You want to delete the recommendation: " + r.title +
-                                "\n\nAre you sure?\n\nWARNING. Deleting this recommendation will "
-                                "affect the following links:\n" +
-                                links,
-                            QStringLiteral("Delete"), QStringLiteral("Cancel")))
-            return Change::None;
-        DB::Scope scope;
-        DB_Sec_Stride_Requirement::delete_(r.id);
-        scope.commit();
-        return Change::Deleted;
-    }
-    return Change::None;
+        [&] {
+            return Modal::confirm(QStringLiteral("Delete recommendation"),
+                                  "You want to delete the recommendation: " + r.title +
+                                      "\n\nAre you sure?\n\nWARNING. Deleting this recommendation "
+                                      "will affect the following links:\n" +
+                                      links,
+                                  QStringLiteral("Delete"), QStringLiteral("Cancel"));
+        }};
+    return update_or_delete(
+        box,
+        [&r, edit] {
+            const bool performance = edit == StrideEdit::With_Performance;
+            const std::optional<Component_Link> link = DB_Components_Links::get_by_id(r.id_link);
+            const QString interaction =
+                link ? link->name_src + " -> " + link->name_dst : QString("");
+            StrideDialog dialog(r.title, r.name_stride, interaction, r.description, r.justification,
+                                r.id_priority - 1, r.mechanism, {}, performance, r.performance_req);
+            return stored_from(dialog, [&r, performance](const StrideDialog& d) {
+                // The stored control text stays: an older database may hold
+                // countermeasure names there, and no page edits them.
+                DB_Sec_Stride_Requirement::update(
+                    r.id, d.title->text(), d.description->toPlainText(),
+                    d.justification->toPlainText(), d.mechanism->toPlainText(), d.priority_id(),
+                    std::nullopt, performance ? d.pef_req->toPlainText() : r.performance_req);
+            });
+        },
+        [&r] { DB_Sec_Stride_Requirement::delete_(r.id); });
 }
 
 Change change_business_requirement(const Business& r, int position)
 {
     return update_or_delete(
-        recommendation_box(), position,
+        numbered_box(recommendation_box(), position),
         [&r] {
             Performance_Saf_Sec_Bus dialog(r.name_component, r.requirement, r.performance_req);
             return stored_from(dialog, [&r](const Performance_Saf_Sec_Bus& d) {
@@ -148,11 +147,10 @@ Change change_business_requirement(const Business& r, int position)
 }
 
 Change change_resource_requirement(int id, const QString& description, const QString& text,
-                                   int position, const Resource_Table& table,
-                                   const Resource_Box& box)
+                                   int position, const ResourceTable& table, const ResourceBox& box)
 {
     return update_or_delete(
-        box, position,
+        numbered_box(box, position),
         [&] {
             Pef_Resource_Requiremnt dialog(description, text);
             return stored_from(dialog, [&](const Pef_Resource_Requiremnt& d) {
@@ -170,4 +168,4 @@ void report_unsaved(const std::optional<int>& id)
                                   "Try again..."));
 }
 
-}  // namespace Requirement_Changes
+}  // namespace RequirementChanges

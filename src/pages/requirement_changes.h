@@ -6,54 +6,46 @@
 
 #include <QString>
 
-#include <cstddef>
 #include <optional>
 
-// The change sequences that the business, performance and conflict pages share:
-// the box that asks whether to update or delete a requirement, its editor
-// dialog, and the write. Each opens its own scope around its write (and none
-// while a box is up); the caller reloads what it shows.
-namespace Requirement_Changes {
+// The change sequences that the STRIDE, business, performance and conflict
+// pages share: the box that asks whether to update or delete a requirement,
+// its editor dialog, and the write. Each opens its own scope around its write
+// (and none while a box is up); the caller reloads what it shows.
+namespace RequirementChanges {
 
 enum class Change { None, Updated, Deleted };
-
-// A row taken from a widget indexes its cache only when this holds.
-template <class Cache>
-bool in_range(int row, const Cache& cache)
-{
-    return row >= 0 && static_cast<std::size_t>(row) < cache.size();
-}
 
 // `position` is the requirement's place in its list, from 1, as the
 // confirmation of a deletion names it.
 Change change_safety_requirement(const Loss_Scenario_Req& requirement, int position);
-// The STRIDE page edits without the performance requirement and keeps the
-// stored control text; the performance and conflict pages edit both texts.
-enum class Stride_Edit { Recommendation, With_Performance };
+// The STRIDE page edits without the performance requirement, the performance
+// and conflict pages with it; every page keeps the stored control text.
+enum class StrideEdit { Recommendation, With_Performance };
 Change change_security_requirement(const Stride_Requirement& requirement,
-                                   Stride_Edit edit = Stride_Edit::With_Performance);
+                                   StrideEdit edit = StrideEdit::With_Performance);
 Change change_business_requirement(const Business& requirement, int position);
 
 // The table module of one kind of resource requirement.
-struct Resource_Table {
+struct ResourceTable {
     int (*update)(int id, const QString& requirement);
     void (*remove)(int id);
 };
 
 // The texts of the change box of a resource requirement.
-struct Resource_Box {
+struct ResourceBox {
     QString question;      // "Do you want to update or delete this recommendation?"
     QString confirmation;  // "Are you sure that you want delete the recommendation R-"
 };
-Resource_Box recommendation_box();
+ResourceBox recommendation_box();
 
 // Updates the text of a resource requirement through its dialog (under
 // `description`), or deletes it after the confirmation naming `position`.
 Change change_resource_requirement(int id, const QString& description, const QString& text,
-                                   int position, const Resource_Table& table,
-                                   const Resource_Box& box);
+                                   int position, const ResourceTable& table,
+                                   const ResourceBox& box);
 
 // Reports an insert that stored nothing (its table function printed why).
 void report_unsaved(const std::optional<int>& id);
 
-}  // namespace Requirement_Changes
+}  // namespace RequirementChanges

@@ -1,7 +1,6 @@
 #include "Database/business/DB_Bus_Requirement.h"
 
 #include "Database/performance/Pef_Resource_Rows.h"
-#include "Base/Stdout.h"
 
 namespace DB_Bus_Requirement {
 
@@ -38,7 +37,7 @@ std::vector<Business> select_requirements(DB::Scope& scope, int id_component, in
 std::optional<int> insert_to_db(const QString& requirement, const QString& mechanism,
                                 int id_component, int id_project, const QString& performance_req)
 {
-    try {
+    return DB::none_on_error([&] {
         DB::Scope scope;
         const int id = scope.insert(
             "INSERT OR REPLACE INTO bus_requirement (requirement, mechanism, id_component, "
@@ -46,10 +45,7 @@ std::optional<int> insert_to_db(const QString& requirement, const QString& mecha
             {requirement, mechanism, id_component, id_project, performance_req});
         scope.commit();
         return id;
-    } catch (const DB::Error& e) {
-        Stdout::print_line(QString::fromUtf8(e.what()));
-        return std::nullopt;
-    }
+    });
 }
 
 int update(int id, const QString& requirement, const QString& mechanism,
@@ -81,7 +77,7 @@ std::vector<Business> load_business_requirement_by_resource(int id_component, in
                                                             int id_resource)
 {
     DB::Scope scope;
-    return Pef_Resource_Rows::keep_with_rows_for<Pef_Bus_Resource>(
+    return PefResourceRows::keep_with_rows_for<Pef_Bus_Resource>(
         scope, select_requirements(scope, id_component, id_project), id_resource);
 }
 

@@ -21,31 +21,31 @@ std::string create_table()
 std::optional<int> insert_to_db(const QString& requirement, int id_bus_requirement, int id_resource,
                                 int id_project, int id_component)
 {
-    return Pef_Resource_Rows::insert<Pef_Bus_Resource>(requirement, id_bus_requirement, id_resource,
-                                                       id_project, id_component);
+    return PefResourceRows::insert<Pef_Bus_Resource>(requirement, id_bus_requirement, id_resource,
+                                                     id_project, id_component);
 }
 
 int update(int id, const QString& requirement)
 {
-    return Pef_Resource_Rows::update<Pef_Bus_Resource>(id, requirement);
+    return PefResourceRows::update<Pef_Bus_Resource>(id, requirement);
 }
 
 void delete_(int id)
 {
-    Pef_Resource_Rows::delete_row<Pef_Bus_Resource>(id);
+    PefResourceRows::delete_row<Pef_Bus_Resource>(id);
 }
 
 std::vector<Pef_Bus_Resource> select_by_requirement(int id_bus_requirement)
 {
     DB::Scope scope;
-    return Pef_Resource_Rows::select_by_owner<Pef_Bus_Resource>(scope, id_bus_requirement);
+    return PefResourceRows::select_by_owner<Pef_Bus_Resource>(scope, id_bus_requirement);
 }
 
 std::vector<Pef_Bus_Resource> select_by_requirement_without_connection(DB::Scope& connection,
                                                                        int id_bus_requirement,
                                                                        int id_resource)
 {
-    return Pef_Resource_Rows::select_by_owner_and_resource<Pef_Bus_Resource>(
+    return PefResourceRows::select_by_owner_and_resource<Pef_Bus_Resource>(
         connection, id_bus_requirement, id_resource);
 }
 

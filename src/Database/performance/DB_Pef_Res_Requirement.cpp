@@ -19,24 +19,24 @@ std::string create_table()
 std::optional<int> insert_to_db(const QString& requirement, int id_resource, int id_project,
                                 int id_component)
 {
-    return Pef_Resource_Rows::insert<Pef_Req_Resource>(requirement, std::nullopt, id_resource,
-                                                       id_project, id_component);
+    return PefResourceRows::insert<Pef_Req_Resource>(requirement, std::nullopt, id_resource,
+                                                     id_project, id_component);
 }
 
 int update(int id, const QString& requirement)
 {
-    return Pef_Resource_Rows::update<Pef_Req_Resource>(id, requirement);
+    return PefResourceRows::update<Pef_Req_Resource>(id, requirement);
 }
 
 void delete_(int id)
 {
-    Pef_Resource_Rows::delete_row<Pef_Req_Resource>(id);
+    PefResourceRows::delete_row<Pef_Req_Resource>(id);
 }
 
 std::vector<Pef_Req_Resource> select_by_controller(int id_controller)
 {
     DB::Scope scope;
-    return Pef_Resource_Rows::select<Pef_Req_Resource>(
+    return PefResourceRows::select<Pef_Req_Resource>(
         scope, "WHERE p.id_component = ? ORDER BY p.id", {id_controller});
 }
 

@@ -22,31 +22,31 @@ std::string create_table()
 std::optional<int> insert_to_db(const QString& requirement, int id_sec_requirement, int id_resource,
                                 int id_project, int id_component)
 {
-    return Pef_Resource_Rows::insert<Pef_Sec_Resource>(requirement, id_sec_requirement, id_resource,
-                                                       id_project, id_component);
+    return PefResourceRows::insert<Pef_Sec_Resource>(requirement, id_sec_requirement, id_resource,
+                                                     id_project, id_component);
 }
 
 int update(int id, const QString& requirement)
 {
-    return Pef_Resource_Rows::update<Pef_Sec_Resource>(id, requirement);
+    return PefResourceRows::update<Pef_Sec_Resource>(id, requirement);
 }
 
 void delete_(int id)
 {
-    Pef_Resource_Rows::delete_row<Pef_Sec_Resource>(id);
+    PefResourceRows::delete_row<Pef_Sec_Resource>(id);
 }
 
 std::vector<Pef_Sec_Resource> select_by_requirement(int id_sec_requirement)
 {
     DB::Scope scope;
-    return Pef_Resource_Rows::select_by_owner<Pef_Sec_Resource>(scope, id_sec_requirement);
+    return PefResourceRows::select_by_owner<Pef_Sec_Resource>(scope, id_sec_requirement);
 }
 
 std::vector<Pef_Sec_Resource> select_by_requirement_without_connection(DB::Scope& connection,
                                                                        int id_sec_requirement,
                                                                        int id_resource)
 {
-    return Pef_Resource_Rows::select_by_owner_and_resource<Pef_Sec_Resource>(
+    return PefResourceRows::select_by_owner_and_resource<Pef_Sec_Resource>(
         connection, id_sec_requirement, id_resource);
 }
 
@@ -67,7 +67,7 @@ namespace {
 std::vector<Stride_Requirement> select_groups(DB::Scope& scope, int id_controller,
                                               std::optional<int> id_priority)
 {
-    using namespace Stride_Requirement_Rows;
+    using namespace StrideRequirementRows;
     const std::string joins =
         std::string(REFERENCE_JOINS) + "JOIN components_links l ON l.id = r.id_link ";
     const std::string priority = id_priority ? "AND r.id_priority = ? " : "";
@@ -112,7 +112,7 @@ std::vector<Stride_Requirement> select_by_controller(int id_controller, int id_p
 std::vector<Stride_Requirement> select_by_controller_resource(int id_controller, int id_resource)
 {
     DB::Scope scope;
-    return Pef_Resource_Rows::keep_with_rows_for<Pef_Sec_Resource>(
+    return PefResourceRows::keep_with_rows_for<Pef_Sec_Resource>(
         scope, select_groups(scope, id_controller, std::nullopt), id_resource);
 }
 

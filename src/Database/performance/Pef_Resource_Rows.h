@@ -2,7 +2,6 @@
 
 #include "Database/DB.h"
 #include "Objects/Performance/Pef_Requirement.h"
-#include "Base/Stdout.h"
 
 #include <QString>
 
@@ -16,7 +15,7 @@
 // the resource and the project. Their table modules run the operations below;
 // statement texts are put together from the constant names of Table, never
 // from values.
-namespace Pef_Resource_Rows {
+namespace PefResourceRows {
 
 // The table that holds a record kind and its column of the owning
 // requirement (nullptr where there is none).
@@ -68,17 +67,14 @@ std::optional<int> insert(const QString& requirement, std::optional<int> id_owne
     columns += "id_resource, id_project, id_component";
     marks += "?, ?, ?";
     values.insert(values.end(), {id_resource, id_project, id_component});
-    try {
+    return DB::none_on_error([&] {
         DB::Scope scope;
         const int id = scope.insert(std::string("INSERT OR REPLACE INTO ") + Table<Record>::name +
                                         " (" + columns + ") VALUES (" + marks + ")",
                                     values);
         scope.commit();
         return id;
-    } catch (const DB::Error& e) {
-        Stdout::print_line(QString::fromUtf8(e.what()));
-        return std::nullopt;
-    }
+    });
 }
 
 // Changes the text only; returns 0.
@@ -189,4 +185,4 @@ std::vector<Requirement> keep_with_rows_for(DB::Scope& scope, std::vector<Requir
     return kept;
 }
 
-}  // namespace Pef_Resource_Rows
+}  // namespace PefResourceRows

@@ -135,13 +135,13 @@ std::vector<int> select_id_actions_by_controller(int id_component)
 QStringList select_name_actions_by_controller(int id_component)
 {
     DB::Scope scope;
-    std::vector<Link_Names::Item> items;
+    std::vector<LinkNames::Item> items;
     for (const Action_Component& action :
          read_actions(std::string(action_columns) + "FROM actions_component a "
                                                     "WHERE a.id_component_src = ? ORDER BY a.id",
                       {id_component}))
         items.push_back({action.id, action.name});
-    return Link_Names::with_links(scope, "id_act", std::move(items));
+    return LinkNames::with_links(scope, "id_act", std::move(items));
 }
 
 }  // namespace DB_Actions_Components

@@ -107,14 +107,14 @@ std::vector<Component_Link_Stride> construct_flows(DB::Scope& scope,
 // the link (?1 the controller, ?2 the controller kind, ?3 the external-system
 // kind); `carried` narrows the carried rows that make it a candidate; a
 // candidate that carries no name of its group's kind is no flow.
-struct Flow_Group {
+struct FlowGroup {
     const char* condition;
     const char* carried;
     bool actions;
     bool is_hlc;
 };
 
-const Flow_Group FLOW_GROUPS[] = {
+const FlowGroup FLOW_GROUPS[] = {
     {"l.id_component_dst = ?1 AND s.id_thing <> ?2", " AND v.id_var > 0", false, false},
     {"l.id_component_dst = ?1 AND s.id_thing = ?2", " AND v.id_var > 0", false, true},
     {"l.id_component_src = ?1 AND d.id_thing = ?3", "", false, false},
@@ -129,7 +129,7 @@ const std::string& flows_statement()
     static const std::string sql = [] {
         std::string text;
         for (size_t g = 0; g < std::size(FLOW_GROUPS); ++g) {
-            const Flow_Group& group = FLOW_GROUPS[g];
+            const FlowGroup& group = FLOW_GROUPS[g];
             if (g)
                 text += " UNION ALL ";
             text += "SELECT " + std::to_string(g) + ", " + FLOW_COLUMNS +
@@ -399,7 +399,7 @@ std::vector<Component_Link_Stride> select_links_stride(int id_controller)
     auto close_flow = [&] {
         if (last_group < 0)
             return;
-        const Flow_Group& group = FLOW_GROUPS[last_group];
+        const FlowGroup& group = FLOW_GROUPS[last_group];
         name_flow(flows.back(), names, group.actions, group.is_hlc);
         names.clear();
     };

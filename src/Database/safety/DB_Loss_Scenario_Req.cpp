@@ -146,7 +146,7 @@ std::vector<Loss_Scenario_Req> select_requirements_by_controller_resource(int id
                                                                           int id_resource)
 {
     DB::Scope scope;
-    return Pef_Resource_Rows::keep_with_rows_for<Pef_Saf_Resource>(
+    return PefResourceRows::keep_with_rows_for<Pef_Saf_Resource>(
         scope,
         select_requirements(scope, true,
                             "JOIN saf_uca u ON u.id = r.id_uca "

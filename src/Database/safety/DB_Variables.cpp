@@ -159,13 +159,13 @@ std::vector<Var_Values_Comp> select_variables_with_value_by_project_controller_F
 QStringList select_name_variables_by_controller(int id_component)
 {
     DB::Scope scope;
-    std::vector<Link_Names::Item> items;
+    std::vector<LinkNames::Item> items;
     for (const Variables& variable :
          read_variables(std::string("SELECT ") + variable_columns +
                             "FROM variables v WHERE v.id_component = ? ORDER BY v.id",
                         {id_component}))
         items.push_back({variable.id, variable.name});
-    return Link_Names::with_links(scope, "id_var", std::move(items));
+    return LinkNames::with_links(scope, "id_var", std::move(items));
 }
 
 QString select_variables_warning(int id_project)

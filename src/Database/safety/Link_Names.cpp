@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Link_Names {
+namespace LinkNames {
 
 QStringList with_links(DB::Scope& scope, const char* carried_column, std::vector<Item> items)
 {
@@ -27,4 +27,4 @@ QStringList with_links(DB::Scope& scope, const char* carried_column, std::vector
     return texts;
 }
 
-}  // namespace Link_Names
+}  // namespace LinkNames

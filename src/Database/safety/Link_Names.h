@@ -8,7 +8,7 @@
 #include <vector>
 
 // The name texts of control actions and variables: what the editors list.
-namespace Link_Names {
+namespace LinkNames {
 
 struct Item {
     int id;
@@ -21,4 +21,4 @@ struct Item {
 // "id_var", a constant name.
 QStringList with_links(DB::Scope& scope, const char* carried_column, std::vector<Item> items);
 
-}  // namespace Link_Names
+}  // namespace LinkNames

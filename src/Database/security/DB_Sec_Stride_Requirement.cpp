@@ -1,7 +1,6 @@
 #include "Database/security/DB_Sec_Stride_Requirement.h"
 
 #include "Database/security/Stride_Requirement_Rows.h"
-#include "Base/Stdout.h"
 
 #include <QStringList>
 #include <QVector>
@@ -35,7 +34,7 @@ std::optional<int> insert_to_db(const QString& title, const QString& description
 {
     const std::optional<int> component =
         id_component == -1 ? std::nullopt : std::optional<int>(id_component);
-    try {
+    return DB::none_on_error([&] {
         DB::Scope scope;
         const int id = scope.insert(
             "INSERT OR REPLACE INTO sec_stride_requirement (title, description, justification, "
@@ -45,10 +44,7 @@ std::optional<int> insert_to_db(const QString& title, const QString& description
              id_project, mechanism, control});
         scope.commit();
         return id;
-    } catch (const DB::Error& e) {
-        Stdout::print_line(QString::fromUtf8(e.what()));
-        return std::nullopt;
-    }
+    });
 }
 
 int update(int id, const QString& title, const QString& description, const QString& justification,
@@ -78,7 +74,7 @@ std::vector<Stride_Requirement> select_by_id_link(int id_link)
 {
     DB::Scope scope;
     std::vector<Stride_Requirement> requirements;
-    using namespace Stride_Requirement_Rows;
+    using namespace StrideRequirementRows;
     scope.select(std::string(SELECT) + "c.name " + REFERENCE_JOINS +
                      "JOIN components c ON c.id = r.id_component "
                      "WHERE r.id_link = ? ORDER BY r.id_stride, r.id",

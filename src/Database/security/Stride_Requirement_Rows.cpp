@@ -2,7 +2,7 @@
 
 #include "Database/security/DB_Sec_Stride_Requirement.h"
 
-namespace Stride_Requirement_Rows {
+namespace StrideRequirementRows {
 
 const char* const SELECT =
     "SELECT DISTINCT r.id, r.title, r.description, r.justification, r.mechanism, r.id_priority, "
@@ -25,4 +25,4 @@ Stride_Requirement from_row(const DB::Row& r, bool is_component, bool with_contr
         r.text(13));
 }
 
-}  // namespace Stride_Requirement_Rows
+}  // namespace StrideRequirementRows

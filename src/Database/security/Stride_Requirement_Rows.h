@@ -5,7 +5,7 @@
 
 // A STRIDE recommendation row as a record, shared by the reads per link and
 // the reads per controller.
-namespace Stride_Requirement_Rows {
+namespace StrideRequirementRows {
 
 // The recommendation's columns with the names of its priority, DFD kind and
 // category; each query adds, as the last column, the name of what the
@@ -20,4 +20,4 @@ extern const char* const REFERENCE_JOINS;
 // read and list_of_controls stays empty.
 Stride_Requirement from_row(const DB::Row& r, bool is_component, bool with_controls);
 
-}  // namespace Stride_Requirement_Rows
+}  // namespace StrideRequirementRows

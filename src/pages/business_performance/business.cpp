@@ -6,7 +6,10 @@
 #include "Database/DB.h"
 #include "Database/business/DB_Bus_Requirement.h"
 #include "Database/safety/DB_Components.h"
+#include "Gui/Cache_Rows.h"
 #include "Gui/Modal.h"
+#include "Gui/Wheel.h"
+#include "Gui/Wire.h"
 #include "app.h"
 #include "app_state.h"
 #include "pages/business_performance/business_dialog.h"
@@ -15,7 +18,7 @@
 
 #include <QSignalBlocker>
 
-using namespace Requirement_Changes;
+using namespace RequirementChanges;
 
 BusinessPage::BusinessPage(Ui_MainWindow&)
 {
@@ -98,4 +101,21 @@ void MainWindow::on_listwidget_bus_requirements_clicked()
     }
     if (change_business_requirement(list_business_requirement.at(row), row + 1) != Change::None)
         load_business_requirements();
+}
+
+// ---------------------------------------------------------------------------
+// Wiring
+
+void MainWindow::connect_business_add()
+{
+    WIRE(ui->button_bus_add, &QPushButton::clicked, on_button_bus_add_clicked);
+}
+
+void MainWindow::connect_business_page()
+{
+    WIRE(ui->combobox_bus_controller, index_changed, load_business_requirements);
+    Wheel::suppress(ui->combobox_bus_controller);
+    WIRE(ui->listwidget_bus_requirements, &QListWidget::itemClicked,
+         on_listwidget_bus_requirements_clicked);
+    Wheel::suppress(ui->listwidget_bus_requirements);
 }

@@ -13,7 +13,10 @@
 #include "Database/performance/DB_Sec_Pef_Requirement.h"
 #include "Database/safety/DB_Components.h"
 #include "Database/safety/DB_Loss_Scenario_Req.h"
+#include "Gui/Cache_Rows.h"
 #include "Gui/Modal.h"
+#include "Gui/Wheel.h"
+#include "Gui/Wire.h"
 #include "Tools/PdfTools.h"
 #include "app.h"
 #include "app_state.h"
@@ -24,7 +27,7 @@
 
 #include <QSignalBlocker>
 
-using namespace Requirement_Changes;
+using namespace RequirementChanges;
 
 ConflictPage::ConflictPage(Ui_MainWindow&)
 {
@@ -45,18 +48,9 @@ Shown shown(const Ui_MainWindow& ui)
             ui.checkbox_conflict_resource->isChecked()};
 }
 
-const Component* chosen_controller(const Ui_MainWindow& ui)
-{
-    const int row = ui.combobox_conflict_controller->currentIndex();
-    return in_range(row, list_conflict_pef_controller) ? &list_conflict_pef_controller.at(row)
-                                                       : nullptr;
-}
-
 const Pef_Resource* chosen_resource(const QComboBox* combo)
 {
-    const int row = combo->currentIndex();
-    return in_range(row, list_conflict_pef_resource) ? &list_conflict_pef_resource.at(row)
-                                                     : nullptr;
+    return at_row(list_conflict_pef_resource, combo->currentIndex());
 }
 
 // The lines every kind ends with, as the check boxes say.
@@ -110,7 +104,8 @@ void load_group(const Ui_MainWindow& ui, QListWidget* list, QLabel* label,
                 std::vector<Requirement>& cache, Read read, Item item)
 {
     list->clear();
-    const Component* controller = chosen_controller(ui);
+    const std::optional<Component> controller =
+        chosen_controller(ui.combobox_conflict_controller, list_conflict_pef_controller);
     const Pef_Resource* resource = chosen_resource(ui.combobox_conflict_resource);
     if (!controller || !resource) {
         cache.clear();
@@ -140,7 +135,7 @@ void write_count(Ui_MainWindow& ui)
 // through its box; the others on that resource are out of reach here.
 template <class Requirement>
 Change change_first_resource(const std::vector<Requirement>& cache, int row,
-                             const Resource_Table& table)
+                             const ResourceTable& table)
 {
     if (!in_range(row, cache)) {
         showdialog(QStringLiteral("No requirement resource selected"),
@@ -312,7 +307,8 @@ void MainWindow::on_button_change_bus_res()
 void MainWindow::load_resource_pef_req()
 {
     ui->listwidget_conflict_resource_requirement->clear();
-    const Component* controller = chosen_controller(*ui);
+    const std::optional<Component> controller =
+        chosen_controller(ui->combobox_conflict_controller, list_conflict_pef_controller);
     if (!controller) {
         list_conflict_pef_resource_requirement.clear();
         return;
@@ -330,7 +326,8 @@ void MainWindow::load_resource_pef_req()
 
 void MainWindow::on_button_conflict_res_create()
 {
-    const Component* controller = chosen_controller(*ui);
+    const std::optional<Component> controller =
+        chosen_controller(ui->combobox_conflict_controller, list_conflict_pef_controller);
     if (!controller) {
         showdialog(QStringLiteral("No controller selected"),
                    QStringLiteral("Select the controller"));
@@ -367,8 +364,8 @@ void MainWindow::on_button_conflict_res_change()
         return;
     }
     const Pef_Req_Resource r = list_conflict_pef_resource_requirement.at(row);
-    const Resource_Box box{QStringLiteral("Do you want to update or delete this requirement?"),
-                           QStringLiteral("Are you sure that you want delete the requirement RQ-")};
+    const ResourceBox box{QStringLiteral("Do you want to update or delete this requirement?"),
+                          QStringLiteral("Are you sure that you want delete the requirement RQ-")};
     if (change_resource_requirement(
             r.id, r.comp_name, r.requirement, row + 1,
             {DB_Pef_Res_Requirement::update, DB_Pef_Res_Requirement::delete_}, box) != Change::None)
@@ -379,4 +376,34 @@ void MainWindow::on_button_conflict_res_print_report()
 {
     show_pdf_result(QStringLiteral("New Performance Report"),
                     PdfTools::Generate_PDF_Performance(id_project));
+}
+
+// ---------------------------------------------------------------------------
+// Wiring
+
+void MainWindow::connect_conflict_page()
+{
+    WIRE(ui->combobox_conflict_controller, index_changed, load_conflict_requirement_controller);
+    Wheel::suppress(ui->combobox_conflict_controller);
+    WIRE(ui->combobox_conflict_resource, index_changed, load_conflict_requirement);
+    Wheel::suppress(ui->combobox_conflict_resource);
+    Wheel::suppress(ui->combobox_conflict_resource_performance);
+    WIRE(ui->checkbox_conflict_requirement, &QCheckBox::stateChanged, checkbox_state_changed);
+    WIRE(ui->checkbox_conflict_mechanism, &QCheckBox::stateChanged, checkbox_state_changed);
+    WIRE(ui->checkbox_conflict_pef_requirement, &QCheckBox::stateChanged, checkbox_state_changed);
+    WIRE(ui->checkbox_conflict_resource, &QCheckBox::stateChanged, checkbox_state_changed);
+    WIRE(ui->button_conflict_saf_req, &QPushButton::clicked, on_button_change_saf_req);
+    WIRE(ui->button_conflict_saf_res, &QPushButton::clicked, on_button_change_saf_res);
+    WIRE(ui->button_conflict_sec_req, &QPushButton::clicked, on_button_change_sec_req);
+    WIRE(ui->button_conflict_sec_res, &QPushButton::clicked, on_button_change_sec_res);
+    WIRE(ui->button_conflict_bus_req, &QPushButton::clicked, on_button_change_bus_req);
+    WIRE(ui->button_conflict_bus_res, &QPushButton::clicked, on_button_change_bus_res);
+    WIRE(ui->button_conflict_res_create, &QPushButton::clicked, on_button_conflict_res_create);
+    WIRE(ui->button_conflict_res_change, &QPushButton::clicked, on_button_conflict_res_change);
+    WIRE(ui->button_conflict_res_print_report, &QPushButton::clicked,
+         on_button_conflict_res_print_report);
+    Wheel::suppress(ui->listwidget_saf_conflict_requirement);
+    Wheel::suppress(ui->listwidget_sec_conflict_requirement);
+    Wheel::suppress(ui->listwidget_bus_conflict_requirement);
+    Wheel::suppress(ui->listwidget_conflict_resource_requirement);
 }

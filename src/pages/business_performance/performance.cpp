@@ -12,7 +12,10 @@
 #include "Database/safety/DB_Components.h"
 #include "Database/safety/DB_Loss_Scenario_Req.h"
 #include "Database/safety/DB_UCA.h"
+#include "Gui/Cache_Rows.h"
 #include "Gui/Modal.h"
+#include "Gui/Wheel.h"
+#include "Gui/Wire.h"
 #include "app.h"
 #include "app_state.h"
 #include "pages/business_performance/resource_dialog.h"
@@ -23,34 +26,25 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-using namespace Requirement_Changes;
+using namespace RequirementChanges;
 
 // ---------------------------------------------------------------------------
 // What the three pages share
 
 template <class Requirement, class Row>
-const Component* Performance_Twin<Requirement, Row>::chosen_controller() const
+const Requirement* ResourceRequirementsPage<Requirement, Row>::chosen_requirement() const
 {
-    const int row = controller->currentIndex();
-    return in_range(row, *list_controller) ? &list_controller->at(row) : nullptr;
+    return at_row(*list_requirement, requirements->currentRow());
 }
 
 template <class Requirement, class Row>
-const Requirement* Performance_Twin<Requirement, Row>::chosen_requirement() const
+const Pef_Resource* ResourceRequirementsPage<Requirement, Row>::chosen_resource() const
 {
-    const int row = requirements->currentRow();
-    return in_range(row, *list_requirement) ? &list_requirement->at(row) : nullptr;
+    return at_row(*list_resource, resources->currentRow());
 }
 
 template <class Requirement, class Row>
-const Pef_Resource* Performance_Twin<Requirement, Row>::chosen_resource() const
-{
-    const int row = resources->currentRow();
-    return in_range(row, *list_resource) ? &list_resource->at(row) : nullptr;
-}
-
-template <class Requirement, class Row>
-void Performance_Twin<Requirement, Row>::refill_controllers()
+void ResourceRequirementsPage<Requirement, Row>::refill_controllers()
 {
     DB::Scope scope;
     *list_controller = DB_Components::select_controller_not_external_not_human(id_project);
@@ -65,7 +59,7 @@ void Performance_Twin<Requirement, Row>::refill_controllers()
 }
 
 template <class Requirement, class Row>
-void Performance_Twin<Requirement, Row>::refill_filter()
+void ResourceRequirementsPage<Requirement, Row>::refill_filter()
 {
     QStringList texts;
     {
@@ -78,7 +72,7 @@ void Performance_Twin<Requirement, Row>::refill_filter()
 }
 
 template <class Requirement, class Row>
-void Performance_Twin<Requirement, Row>::refill_resources()
+void ResourceRequirementsPage<Requirement, Row>::refill_resources()
 {
     {
         DB::Scope scope;
@@ -92,13 +86,13 @@ void Performance_Twin<Requirement, Row>::refill_resources()
 }
 
 template <class Requirement, class Row>
-void Performance_Twin<Requirement, Row>::load_requirements(std::optional<int> row)
+void ResourceRequirementsPage<Requirement, Row>::load_requirements(std::optional<int> row)
 {
     requirements->clear();
     list_row->clear();
     rows->clear();
     count->setText(QStringLiteral("0"));
-    const Component* c = chosen_controller();
+    const std::optional<Component> c = chosen_controller(controller, *list_controller);
     const std::optional<int> id_filter = chosen_filter();
     if (!c || !id_filter) {
         list_requirement->clear();
@@ -123,7 +117,7 @@ void Performance_Twin<Requirement, Row>::load_requirements(std::optional<int> ro
 }
 
 template <class Requirement, class Row>
-void Performance_Twin<Requirement, Row>::load_rows()
+void ResourceRequirementsPage<Requirement, Row>::load_rows()
 {
     rows->clear();
     list_row->clear();
@@ -147,9 +141,9 @@ void Performance_Twin<Requirement, Row>::load_rows()
 }
 
 template <class Requirement, class Row>
-void Performance_Twin<Requirement, Row>::load_summary()
+void ResourceRequirementsPage<Requirement, Row>::load_summary()
 {
-    const Component* c = chosen_controller();
+    const std::optional<Component> c = chosen_controller(controller, *list_controller);
     QStringList lines{"Controller: " + (c ? c->name : QStringLiteral("-"))};
     if (const Requirement* r = chosen_requirement()) {
         DB::Scope scope;
@@ -163,9 +157,9 @@ void Performance_Twin<Requirement, Row>::load_summary()
 }
 
 template <class Requirement, class Row>
-void Performance_Twin<Requirement, Row>::add_row()
+void ResourceRequirementsPage<Requirement, Row>::add_row()
 {
-    const Component* c = chosen_controller();
+    const std::optional<Component> c = chosen_controller(controller, *list_controller);
     if (!c) {
         showdialog(QStringLiteral("No controller selected"),
                    QStringLiteral("Select the controller"));
@@ -203,7 +197,7 @@ void Performance_Twin<Requirement, Row>::add_row()
 }
 
 template <class Requirement, class Row>
-void Performance_Twin<Requirement, Row>::change_requirement()
+void ResourceRequirementsPage<Requirement, Row>::change_requirement()
 {
     const int row = requirements->currentRow();
     if (!in_range(row, *list_requirement)) {
@@ -219,7 +213,7 @@ void Performance_Twin<Requirement, Row>::change_requirement()
 }
 
 template <class Requirement, class Row>
-void Performance_Twin<Requirement, Row>::change_row()
+void ResourceRequirementsPage<Requirement, Row>::change_row()
 {
     const int row = rows->currentRow();
     if (!in_range(row, *list_row)) {
@@ -234,9 +228,9 @@ void Performance_Twin<Requirement, Row>::change_row()
         load_rows();
 }
 
-template struct Performance_Twin<Loss_Scenario_Req, Pef_Saf_Resource>;
-template struct Performance_Twin<Stride_Requirement, Pef_Sec_Resource>;
-template struct Performance_Twin<Business, Pef_Bus_Resource>;
+template struct ResourceRequirementsPage<Loss_Scenario_Req, Pef_Saf_Resource>;
+template struct ResourceRequirementsPage<Stride_Requirement, Pef_Sec_Resource>;
+template struct ResourceRequirementsPage<Business, Pef_Bus_Resource>;
 
 // ---------------------------------------------------------------------------
 // What each page does differently
@@ -270,7 +264,8 @@ std::function<std::optional<int>()> filter_choice(QComboBox* combo,
     };
 }
 
-void describe_safety(Performance_Twin<Loss_Scenario_Req, Pef_Saf_Resource>& page, Ui_MainWindow& ui)
+void describe_safety(ResourceRequirementsPage<Loss_Scenario_Req, Pef_Saf_Resource>& page,
+                     Ui_MainWindow& ui)
 {
     widgets(page, ui.combobox_saf_pef_controller, ui.combobox_saf_pef_uca_type, ui.lbl_saf_pef_req,
             ui.listwidget_saf_pef_requirement, ui.listwidget_saf_pef_resource,
@@ -316,7 +311,7 @@ void describe_safety(Performance_Twin<Loss_Scenario_Req, Pef_Saf_Resource>& page
     page.no_row_box = true;
 }
 
-void describe_security(Performance_Twin<Stride_Requirement, Pef_Sec_Resource>& page,
+void describe_security(ResourceRequirementsPage<Stride_Requirement, Pef_Sec_Resource>& page,
                        Ui_MainWindow& ui)
 {
     widgets(page, ui.combobox_sec_pef_controller, ui.combobox_sec_pef_priority, ui.lbl_sec_pef_req,
@@ -362,7 +357,8 @@ void describe_security(Performance_Twin<Stride_Requirement, Pef_Sec_Resource>& p
     page.no_row_box = true;
 }
 
-void describe_business(Performance_Twin<Business, Pef_Bus_Resource>& page, Ui_MainWindow& ui)
+void describe_business(ResourceRequirementsPage<Business, Pef_Bus_Resource>& page,
+                       Ui_MainWindow& ui)
 {
     widgets(page, ui.combobox_bus_pef_controller, nullptr, ui.lbl_bus_pef_req,
             ui.listwidget_bus_pef_requirement, ui.listwidget_bus_pef_resource,
@@ -532,4 +528,61 @@ void MainWindow::change_bus_pef_requirement()
 void MainWindow::load_req_bus_pef_resource()
 {
     performance_pages->business.change_row();
+}
+
+// ---------------------------------------------------------------------------
+// Wiring
+
+// The requirement-list loaders take an optional row to re-select; their
+// combo boxes pass none, so a change is a plain reload.
+void MainWindow::connect_safety_performance_page()
+{
+    WIRE(ui->combobox_saf_pef_controller, index_changed, load_saf_pef_requirements);
+    Wheel::suppress(ui->combobox_saf_pef_controller);
+    WIRE(ui->combobox_saf_pef_uca_type, index_changed, load_saf_pef_requirements);
+    Wheel::suppress(ui->combobox_saf_pef_uca_type);
+    WIRE(ui->listwidget_saf_pef_requirement, &QListWidget::currentRowChanged,
+         load_saf_pef_res_requirement);
+    Wheel::suppress(ui->listwidget_saf_pef_requirement);
+    WIRE(ui->listwidget_saf_pef_resource, &QListWidget::currentRowChanged, load_req_saf_pef);
+    Wheel::suppress(ui->listwidget_saf_pef_resource);
+    WIRE(ui->button_saf_pef_add, &QPushButton::clicked, add_saf_pef_res_requirement);
+    WIRE(ui->button_saf_pef_change, &QPushButton::clicked, change_saf_pef_res_requirement);
+    WIRE(ui->listwidget_saf_pef_res_requirement, &QListWidget::itemClicked,
+         load_req_saf_pef_resource);
+    Wheel::suppress(ui->listwidget_saf_pef_res_requirement);
+}
+
+void MainWindow::connect_security_performance_page()
+{
+    WIRE(ui->combobox_sec_pef_controller, index_changed, load_sec_pef_requirements);
+    Wheel::suppress(ui->combobox_sec_pef_controller);
+    WIRE(ui->combobox_sec_pef_priority, index_changed, load_sec_pef_requirements);
+    Wheel::suppress(ui->combobox_sec_pef_priority);
+    WIRE(ui->listwidget_sec_pef_requirement, &QListWidget::currentRowChanged,
+         load_sec_pef_res_requirement);
+    Wheel::suppress(ui->listwidget_sec_pef_requirement);
+    WIRE(ui->listwidget_sec_pef_resource, &QListWidget::currentRowChanged, load_req_sec_pef);
+    Wheel::suppress(ui->listwidget_sec_pef_resource);
+    WIRE(ui->button_sec_pef_add, &QPushButton::clicked, add_sec_pef_res_requirement);
+    WIRE(ui->button_sec_pef_change, &QPushButton::clicked, change_sec_pef_res_requirement);
+    WIRE(ui->listwidget_sec_pef_res_requirement, &QListWidget::itemClicked,
+         load_req_sec_pef_resource);
+    Wheel::suppress(ui->listwidget_sec_pef_res_requirement);
+}
+
+void MainWindow::connect_business_performance_page()
+{
+    WIRE(ui->combobox_bus_pef_controller, index_changed, load_bus_pef_requirement);
+    Wheel::suppress(ui->combobox_bus_pef_controller);
+    WIRE(ui->listwidget_bus_pef_requirement, &QListWidget::currentRowChanged,
+         load_bus_pef_res_requirement);
+    Wheel::suppress(ui->listwidget_bus_pef_requirement);
+    WIRE(ui->listwidget_bus_pef_resource, &QListWidget::currentRowChanged, load_req_bus_pef);
+    Wheel::suppress(ui->listwidget_bus_pef_resource);
+    WIRE(ui->button_bus_pef_add, &QPushButton::clicked, add_bus_pef_res_requirement);
+    WIRE(ui->button_bus_pef_change, &QPushButton::clicked, change_bus_pef_requirement);
+    WIRE(ui->listwidget_bus_pef_res_requirement, &QListWidget::currentRowChanged,
+         load_req_bus_pef_resource);
+    Wheel::suppress(ui->listwidget_bus_pef_res_requirement);
 }

@@ -19,12 +19,13 @@ class QLabel;
 class QListWidget;
 class Ui_MainWindow;
 
-// One of the three twin performance pages: a controller (and a filter value)
-// chooses the requirements listed; a requirement and a resource choose what
-// a new resource requirement is for. What the pages share is written once
-// here; what differs is what a page's description holds.
+// One of the three performance pages: the requirements of one kind and their
+// resource requirements. A controller (and a filter value) chooses the
+// requirements listed; a requirement and a resource choose what a new
+// resource requirement is for. What the pages share is written once here;
+// what differs is what a page's description holds.
 template <class Requirement, class Row>
-struct Performance_Twin {
+struct ResourceRequirementsPage {
     // The page's widgets; `filter` is null on a page without a filter.
     QComboBox* controller = nullptr;
     QComboBox* filter = nullptr;
@@ -57,12 +58,12 @@ struct Performance_Twin {
     // controller and the resource.
     std::function<QStringList(const Requirement&)> description_lines;
     QString no_requirement_title, no_requirement_text;
-    std::function<Requirement_Changes::Change(const Requirement&, int position)> change;
+    std::function<RequirementChanges::Change(const Requirement&, int position)> change;
     std::function<std::vector<Row>(int id_requirement)> read_rows;
     std::function<std::optional<int>(const QString& text, int id_requirement, int id_resource,
                                      int id_project, int id_controller)>
         insert_row;
-    Requirement_Changes::Resource_Table row_table{};
+    RequirementChanges::ResourceTable row_table{};
     bool rows_clear_count = false;  // the row loader sets the count to "0" first
     bool no_row_box = false;        // a change without a current row is told
 
@@ -77,7 +78,6 @@ struct Performance_Twin {
     void change_row();
 
 private:
-    const Component* chosen_controller() const;
     const Requirement* chosen_requirement() const;
     const Pef_Resource* chosen_resource() const;
 };
@@ -88,7 +88,7 @@ private:
 struct PerformancePages {
     explicit PerformancePages(Ui_MainWindow& ui);
 
-    Performance_Twin<Loss_Scenario_Req, Pef_Saf_Resource> safety;
-    Performance_Twin<Stride_Requirement, Pef_Sec_Resource> security;
-    Performance_Twin<Business, Pef_Bus_Resource> business;
+    ResourceRequirementsPage<Loss_Scenario_Req, Pef_Saf_Resource> safety;
+    ResourceRequirementsPage<Stride_Requirement, Pef_Sec_Resource> security;
+    ResourceRequirementsPage<Business, Pef_Bus_Resource> business;
 };

@@ -13,7 +13,10 @@
 #include "Database/safety/DB_Loss_Scenario_Req.h"
 #include "Database/safety/DB_UCA.h"
 #include "Objects/Saf_UCA_Text.h"
+#include "Gui/Cache_Rows.h"
 #include "Gui/Modal.h"
+#include "Gui/Wheel.h"
+#include "Gui/Wire.h"
 #include "Base/Paths.h"
 #include "Tools/Safety_tools_new.h"
 
@@ -39,12 +42,6 @@ void clear_var_step_four()
 }
 
 namespace {
-
-template <class Rows>
-bool in_range(int row, const Rows& rows)
-{
-    return row >= 0 && row < static_cast<int>(rows.size());
-}
 
 QString uca_item(const Saf_UCA& uca, const char* tag, int position)
 {
@@ -445,4 +442,29 @@ void MainWindow::selection_change_requirement_fourth()
         }
         load_loss_scenarios_requirements();
     }
+}
+
+// ---------------------------------------------------------------------------
+// Wiring
+
+void MainWindow::connect_loss_scenarios_page()
+{
+    WIRE_VALUE(ui->combobox_fourth_controller, index_changed, selection_change_controller_fourth);
+    Wheel::suppress(ui->combobox_fourth_controller);
+    WIRE_VALUE(ui->combobox_fourth_control_action, index_changed,
+               selection_change_control_action_fourth);
+    Wheel::suppress(ui->combobox_fourth_control_action);
+    WIRE_VALUE(ui->listwidget_fourth_uca, &QListWidget::currentRowChanged,
+               selection_change_uca_fourth);
+    Wheel::suppress(ui->listwidget_fourth_uca);
+    WIRE(ui->listwidget_fourth_requirement, &QListWidget::itemClicked,
+         selection_change_requirement_fourth);
+    Wheel::suppress(ui->listwidget_fourth_requirement);
+    WIRE(ui->listwidget_fourth_causal_factor, &QListWidget::currentRowChanged,
+         selection_change_causal_factor_fourth);
+    Wheel::suppress(ui->listwidget_fourth_causal_factor);
+    WIRE(ui->button_fourth_add_causal_factor, &QPushButton::clicked,
+         on_button_fourth_add_causal_factor_clicked);
+    WIRE(ui->button_fourth_create_causal_factor, &QPushButton::clicked,
+         on_button_fourth_create_causal_factor_clicked);
 }

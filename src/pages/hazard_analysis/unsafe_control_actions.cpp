@@ -13,9 +13,11 @@
 #include "Database/safety/DB_Loss_Scenario_Req.h"
 #include "Database/safety/DB_UCA.h"
 #include "Database/safety/DB_Variables.h"
+#include "Gui/Cache_Rows.h"
 #include "Gui/Modal.h"
 #include "Gui/Named.h"
-#include "Base/Stdout.h"
+#include "Gui/Wheel.h"
+#include "Gui/Wire.h"
 #include "pages/dialog_parts.h"
 #include "pages/list_editor.h"
 #include "Tools/Uca_Context_Table.h"
@@ -31,6 +33,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -62,14 +65,6 @@ using UcaLists::Kind;
 
 const QString kRule = QString::fromLatin1(Constant::UCA_RULE);
 const QString kCell = QString::fromLatin1(Constant::UCA_CELL);
-
-template <class T>
-const T* at_row(const std::vector<T>& cache, int row)
-{
-    if (row < 0 || row >= static_cast<int>(cache.size()))
-        return nullptr;
-    return &cache[static_cast<std::size_t>(row)];
-}
 
 // What differs between the three lists.
 struct EntryList {
@@ -142,11 +137,6 @@ int update_description_uca(const Saf_UCA& entry)
     return DB_UCA::update(entry.id, dialog.description->toPlainText());
 }
 
-const Component* chosen_controller(const Ui_MainWindow& ui)
-{
-    return at_row(list_three_controller, ui.combobox_third_controller->currentIndex());
-}
-
 const Action_Component* chosen_action(const Ui_MainWindow& ui)
 {
     return at_row(list_three_control_action, ui.combobox_third_control_action->currentIndex());
@@ -155,7 +145,7 @@ const Action_Component* chosen_action(const Ui_MainWindow& ui)
 // The refusals that a save by rule and by cell share; true when one stopped it.
 bool refused(const Ui_MainWindow& ui)
 {
-    if (!chosen_controller(ui)) {
+    if (!chosen_controller(ui.combobox_third_controller, list_three_controller)) {
         showdialog(QStringLiteral("No controller selected"),
                    QStringLiteral("Select the controller"));
         return true;
@@ -179,19 +169,6 @@ std::vector<Hazard> hazards_at(const std::vector<int>& rows)
     for (int row : rows)
         hazards.push_back(list_third_hazard.at(static_cast<std::size_t>(row)));
     return hazards;
-}
-
-// Runs a store; a database failure is printed and reads as no id, so the
-// analyst is told instead of only the log.
-template <class Store>
-int stored_id(Store store)
-{
-    try {
-        return store();
-    } catch (const DB::Error& e) {
-        Stdout::print_line(QString::fromUtf8(e.what()));
-        return 0;
-    }
 }
 
 void cannot_save()
@@ -221,7 +198,8 @@ namespace {
 // Quietly: each fill would set off the action's loaders once more.
 bool refill_control_actions(Ui_MainWindow& ui)
 {
-    const Component* controller = chosen_controller(ui);
+    const std::optional<Component> controller =
+        chosen_controller(ui.combobox_third_controller, list_three_controller);
     if (!controller)
         return false;
     {
@@ -282,7 +260,8 @@ void MainWindow::load_combobox_third_control_action()
 void MainWindow::load_variables_dynamically()
 {
     RuleEditor& editor = uca_page->rule_editor;
-    const Component* controller = chosen_controller(*ui);
+    const std::optional<Component> controller =
+        chosen_controller(ui->combobox_third_controller, list_three_controller);
     if (!controller) {
         editor.build_empty(ui->scrollArea_4);
         listwidget_third_hazard = editor.listwidget_third_hazard;
@@ -315,12 +294,15 @@ void MainWindow::on_button_button_third_save_uca_clicked()
     const std::vector<Hazard> hazards = hazards_at(rows);
     const std::vector<Var_Values_Aux> context = editor.context_selected(list_third_var_comp);
     const int id_type = editor.uca_type_selected(list_third_uca_type);
-    const int id_controller = chosen_controller(*ui)->id;
+    const int id_controller =
+        chosen_controller(ui->combobox_third_controller, list_three_controller)->id;
     const int id_action = chosen_action(*ui)->id;
 
-    const int id = stored_id([&] {
-        return DB_UCA::insert(id_controller, id_type, id_action, context, hazards, kRule, true);
-    });
+    // A failure is printed and reads as no id, so the analyst is told too.
+    const int id =
+        DB::none_on_error([&] {
+            return DB_UCA::insert(id_controller, id_type, id_action, context, hazards, kRule, true);
+        }).value_or(0);
     if (id <= 0) {
         cannot_save();
         return;
@@ -332,39 +314,57 @@ void MainWindow::on_button_button_third_save_uca_clicked()
 // ---------------------------------------------------------------------------
 // The page refresh: lists, warnings, context table
 
-void MainWindow::load_uca_third()
+namespace {
+
+using EntryLists = std::array<EntryList, 3>;
+
+EntryLists entry_lists(Ui_MainWindow& ui)
 {
-    const Action_Component* action = chosen_action(*ui);
-    const EntryList lists[] = {entry_list(*ui, Kind::Rule), entry_list(*ui, Kind::Cell),
-                               entry_list(*ui, Kind::Safe)};
+    return {entry_list(ui, Kind::Rule), entry_list(ui, Kind::Cell), entry_list(ui, Kind::Safe)};
+}
+
+// The three lists with their caches and descriptions, and the context table.
+void clear_entries(Ui_MainWindow& ui, const EntryLists& lists)
+{
     for (const EntryList& e : lists) {
         e.cache.clear();
         e.list->clear();
         e.description->clear();
     }
     list_third_context.clear();
-    UcaContext::clear_table(ui->tablewidget_third_context);
+    UcaContext::clear_table(ui.tablewidget_third_context);
+}
 
-    if (action) {
-        const int id_action = action->id;
-        DB::Scope scope;
-        for (const EntryList& e : lists)
-            e.cache = DB_UCA::select_all_saf_uca_by_control_action_filtering(id_action, e.origin,
-                                                                             e.hazardous);
-        list_third_uca_type_description = DB_UCA::select_all_saf_uca_type();
-    }
+// The control action's entries of each list, and the UCA types that head the
+// context table's columns.
+void read_entries(int id_action, const EntryLists& lists)
+{
+    DB::Scope scope;
+    for (const EntryList& e : lists)
+        e.cache = DB_UCA::select_all_saf_uca_by_control_action_filtering(id_action, e.origin,
+                                                                         e.hazardous);
+    list_third_uca_type_description = DB_UCA::select_all_saf_uca_type();
+}
 
+void list_entries(const EntryLists& lists)
+{
     for (const EntryList& e : lists) {
         int number = 0;
         for (const Saf_UCA& entry : e.cache)
             e.list->addItem(UcaLists::item_text(e.kind, ++number, entry));
     }
+}
+
+std::vector<QString> entry_warnings()
+{
     const QStringList warnings =
         UcaLists::all_warnings(list_third_uca, list_third_uca_cell, list_third_uca_safe);
-    list_third_uca_warning.assign(warnings.begin(), warnings.end());
+    return {warnings.begin(), warnings.end()};
+}
 
-    // The group is rebuilt even without a control action, so no warning of
-    // an earlier one stays on screen.
+// A new "Warnings" group with one caption per warning replaces the old one.
+void show_warnings(Ui_MainWindow& ui, UcaPage& page)
+{
     auto* holder = new QWidget();
     auto* column = new QVBoxLayout(holder);
     QGroupBox* groupbox_third_warnings = nullptr;
@@ -374,29 +374,50 @@ void MainWindow::load_uca_third()
     for (const QString& warning : list_third_uca_warning)
         lines->addWidget(dialog_caption(groupbox_third_warnings, warning));
     column->addWidget(groupbox_third_warnings);
-    ui->scrollarea_third_warnings->setWidget(holder);
-    uca_page->warnings = groupbox_third_warnings;
+    ui.scrollarea_third_warnings->setWidget(holder);
+    page.warnings = groupbox_third_warnings;
+}
 
-    if (!action)
-        return;
-
+// One row per combination of the values of the rule editor's variables;
+// too many combinations are reported once per controller and count instead.
+void show_context_table(Ui_MainWindow& ui, UcaPage& page)
+{
     const std::vector<Var_Values_Comp> variables = UcaContext::with_values(list_third_var_comp);
     if (variables.empty())
         return;
     const UcaContext::Count count = UcaContext::count_combinations(variables);
     if (!UcaContext::fits_table(count)) {
-        const Component* controller = chosen_controller(*ui);
+        const std::optional<Component> controller =
+            chosen_controller(ui.combobox_third_controller, list_three_controller);
         const std::pair<int, std::uint64_t> key{controller ? controller->id : 0, count.rows};
-        if (uca_page->cap_reported != key) {
-            uca_page->cap_reported = key;
+        if (page.cap_reported != key) {
+            page.cap_reported = key;
             showdialog(UcaContext::cap_title(), UcaContext::cap_message(count));
         }
         return;
     }
     UcaContext::get_context_a(variables, 0, {}, list_third_context);
-    UcaContext::fill_table(ui->tablewidget_third_context, list_third_context,
+    UcaContext::fill_table(ui.tablewidget_third_context, list_third_context,
                            list_third_uca_type_description, list_third_uca, list_third_uca_cell,
                            list_third_uca_safe);
+}
+
+}  // namespace
+
+void MainWindow::load_uca_third()
+{
+    const Action_Component* action = chosen_action(*ui);
+    const EntryLists lists = entry_lists(*ui);
+    clear_entries(*ui, lists);
+    if (action)
+        read_entries(action->id, lists);
+    list_entries(lists);
+    list_third_uca_warning = entry_warnings();
+    // Rebuilt even without a control action, so no warning of an earlier one
+    // stays on screen.
+    show_warnings(*ui, *uca_page);
+    if (action)
+        show_context_table(*ui, *uca_page);
 }
 
 // ---------------------------------------------------------------------------
@@ -513,78 +534,142 @@ void MainWindow::on_button_button_third_delete_uca_safe_clicked()
 // ---------------------------------------------------------------------------
 // Cells of the context table
 
-void MainWindow::cell_was_clicked(int row, int column)
+namespace {
+
+// A clicked cell of a UCA type column, with copies of its row's context and
+// its column's type: a refresh replaces the caches they come from.
+struct ClickedCell {
+    int row;
+    Var_Context_list context;
+    Saf_UCA_Type type;
+    QString text;
+};
+
+std::optional<ClickedCell> clicked_cell(const Ui_MainWindow& ui, int row, int column)
 {
-    QTableWidget* table = ui->tablewidget_third_context;
+    const QTableWidget* table = ui.tablewidget_third_context;
     if (table->rowCount() == 0 || list_third_context.empty())
-        return;
+        return std::nullopt;
     const int value_columns = static_cast<int>(list_third_context.front().list.size());
     const Var_Context_list* context = at_row(list_third_context, row);
     const Saf_UCA_Type* type = at_row(list_third_uca_type_description, column - value_columns);
     if (column < value_columns || !context || !type)
-        return;
-    // Copies: a refresh below replaces the caches they come from.
-    const Var_Context_list context_row = *context;
-    const Saf_UCA_Type uca_type = *type;
+        return std::nullopt;
     const QTableWidgetItem* item = table->item(row, column);
-    const QString text = item ? item->text() : QString();
+    return ClickedCell{row, *context, *type, item ? item->text() : QString()};
+}
 
-    if (text.isEmpty()) {
-        const QString hazardous = QStringLiteral("Hazardous cell rule");
-        const QString safe = QStringLiteral("NOT hazardous cell rule");
-        const QString choice =
-            Modal::ask(QMessageBox::Information, QStringLiteral("Rule creation"),
-                       QStringLiteral("Do you want to create a rule for this cell?"),
-                       {hazardous, safe, QStringLiteral("Cancel")});
-        if (choice != hazardous && choice != safe)
-            return;
-        if (refused(*ui))
-            return;
-        std::vector<Hazard> hazards;
-        if (choice == hazardous) {
-            OpDialog dialog(list_third_hazard);
-            if (Modal::exec(dialog) != QDialog::Accepted)
-                return;
-            const std::vector<int> rows = selected_rows(dialog.hazards);
-            if (rows.empty()) {
-                showdialog(QStringLiteral("No hazard selected"),
-                           QStringLiteral("Select at least one Hazard"));
-                return;
-            }
-            hazards = hazards_at(rows);
+// An empty cell: a hazardous or a not hazardous rule for it, as the analyst
+// chooses. True when one was stored.
+bool create_cell_rule(const Ui_MainWindow& ui, const ClickedCell& cell)
+{
+    const QString hazardous = QStringLiteral("Hazardous cell rule");
+    const QString safe = QStringLiteral("NOT hazardous cell rule");
+    const QString choice = Modal::ask(QMessageBox::Information, QStringLiteral("Rule creation"),
+                                      QStringLiteral("Do you want to create a rule for this cell?"),
+                                      {hazardous, safe, QStringLiteral("Cancel")});
+    if (choice != hazardous && choice != safe)
+        return false;
+    if (refused(ui))
+        return false;
+    std::vector<Hazard> hazards;
+    if (choice == hazardous) {
+        OpDialog dialog(list_third_hazard);
+        if (Modal::exec(dialog) != QDialog::Accepted)
+            return false;
+        const std::vector<int> rows = selected_rows(dialog.hazards);
+        if (rows.empty()) {
+            showdialog(QStringLiteral("No hazard selected"),
+                       QStringLiteral("Select at least one Hazard"));
+            return false;
         }
-        const int id_controller = chosen_controller(*ui)->id;
-        const int id_action = chosen_action(*ui)->id;
-        const int id = stored_id([&] {
-            return DB_UCA::insert_from_cell(id_controller, uca_type.id, id_action, context_row.list,
-                                            hazards, kCell, choice == hazardous);
-        });
-        if (id <= 0) {
-            cannot_save();
-            return;
-        }
-        table->clearSelection();
-        load_uca_third();
-        return;
+        hazards = hazards_at(rows);
     }
+    const int id_controller =
+        chosen_controller(ui.combobox_third_controller, list_three_controller)->id;
+    const int id_action = chosen_action(ui)->id;
+    // A failure is printed and reads as no id, so the analyst is told too.
+    const int id =
+        DB::none_on_error([&] {
+            return DB_UCA::insert_from_cell(id_controller, cell.type.id, id_action,
+                                            cell.context.list, hazards, kCell, choice == hazardous);
+        }).value_or(0);
+    if (id <= 0) {
+        cannot_save();
+        return false;
+    }
+    return true;
+}
 
-    if (!text.contains(QStringLiteral(" NH ")))
-        return;
+// A cell marked not hazardous: the marking goes once the analyst confirms.
+// True when it went.
+bool remove_safe_marking(const ClickedCell& cell)
+{
     const QString answer = Modal::ask(
         QMessageBox::Question, QStringLiteral("Delete Not Hazardous Cell"),
         QStringLiteral("Do you want to remove the Not Hazardous marking from cell at row ") +
-            QString::number(row + 1) + QStringLiteral(" and column ") + uca_type.description +
+            QString::number(cell.row + 1) + QStringLiteral(" and column ") + cell.type.description +
             QStringLiteral("?"),
         {QStringLiteral("Yes"), QStringLiteral("No")});
     if (answer != QLatin1String("Yes"))
-        return;
-    const int id_safe = UcaContext::find_uca_safe(list_third_uca_safe, context_row, uca_type.id);
+        return false;
+    const int id_safe = UcaContext::find_uca_safe(list_third_uca_safe, cell.context, cell.type.id);
     if (id_safe == 0) {
         showdialog(QStringLiteral("Error"),
                    QStringLiteral("Error to process the action to delete, try again."));
-        return;
+        return false;
     }
     DB_UCA::delete_(id_safe);
-    table->clearSelection();
+    return true;
+}
+
+}  // namespace
+
+void MainWindow::cell_was_clicked(int row, int column)
+{
+    const std::optional<ClickedCell> cell = clicked_cell(*ui, row, column);
+    if (!cell)
+        return;
+    // A cell that shows hazardous entries takes no click.
+    bool changed = false;
+    if (cell->text.isEmpty())
+        changed = create_cell_rule(*ui, *cell);
+    else if (cell->text.contains(QStringLiteral(" NH ")))
+        changed = remove_safe_marking(*cell);
+    if (!changed)
+        return;
+    ui->tablewidget_third_context->clearSelection();
     load_uca_third();
+}
+
+// ---------------------------------------------------------------------------
+// Wiring
+
+void MainWindow::connect_uca_page()
+{
+    WIRE_VALUE(ui->combobox_third_controller, index_changed, selection_change_controller_third);
+    Wheel::suppress(ui->combobox_third_controller);
+    WIRE_VALUE(ui->combobox_third_control_action, index_changed,
+               selection_change_control_action_third);
+    Wheel::suppress(ui->combobox_third_control_action);
+    WIRE(ui->button_third_save_uca, &QPushButton::clicked, on_button_button_third_save_uca_clicked);
+    WIRE(ui->button_third_delete_uca_rule, &QPushButton::clicked,
+         on_button_button_third_delete_uca_rule_clicked);
+    WIRE(ui->button_third_delete_uca_cell, &QPushButton::clicked,
+         on_button_button_third_delete_uca_cell_clicked);
+    WIRE(ui->button_third_delete_uca_safe, &QPushButton::clicked,
+         on_button_button_third_delete_uca_safe_clicked);
+    WIRE_CELL(ui->tablewidget_third_context, &QTableWidget::cellClicked, cell_was_clicked);
+    WIRE(ui->listwidget_third_uca_rule, &QListWidget::currentRowChanged,
+         on_listwidget_uca_rule_clicked);
+    WIRE(ui->listwidget_third_uca_cell, &QListWidget::currentRowChanged,
+         on_listwidget_uca_cell_clicked);
+    WIRE(ui->listwidget_third_uca_safe, &QListWidget::currentRowChanged,
+         on_listwidget_uca_safe_clicked);
+    WIRE(ui->button_third_description_uca_rule, &QPushButton::clicked,
+         on_button_third_update_description_uca_rule);
+    WIRE(ui->button_third_description_uca_cell, &QPushButton::clicked,
+         on_button_third_update_description_uca_cell);
+    WIRE(ui->button_third_description_uca_safe, &QPushButton::clicked,
+         on_button_third_update_description_uca_safe);
 }

@@ -9,6 +9,9 @@
 #include "app.h"
 #include "app_state.h"
 #include "ui_mainwindow.h"
+#include "Gui/Cache_Rows.h"
+#include "Gui/Wheel.h"
+#include "Gui/Wire.h"
 
 #include <algorithm>
 
@@ -19,11 +22,6 @@ DfdPage::DfdPage(Ui_MainWindow&)
 }
 
 namespace {
-
-bool in_range(int row, std::size_t size)
-{
-    return row >= 0 && static_cast<std::size_t>(row) < size;
-}
 
 }  // namespace
 
@@ -44,7 +42,7 @@ void MainWindow::load_dfd_initialize()
 void MainWindow::selection_change_dfd_elements()
 {
     const int row = ui->combobox_dfd_elements->currentIndex();
-    if (!in_range(row, list_dfd_elements.size())) {
+    if (!in_range(row, list_dfd_elements)) {
         list_dfd_category.clear();
         ui->combobox_dfd_category->clear();
         return;
@@ -62,7 +60,7 @@ void MainWindow::on_button_update_element_dfd_category()
 {
     const int row = ui->combobox_dfd_elements->currentIndex();
     const int category = ui->combobox_dfd_category->currentIndex();
-    if (!in_range(row, list_dfd_elements.size()) || !in_range(category, list_dfd_category.size()))
+    if (!in_range(row, list_dfd_elements) || !in_range(category, list_dfd_category))
         return;
     {
         DB::Scope scope;
@@ -99,7 +97,7 @@ void MainWindow::load_dfd_links()
 void MainWindow::selection_change_dfd_links()
 {
     const int row = ui->combobox_dfd_link->currentIndex();
-    if (in_range(row, list_dfd_links.size()))
+    if (in_range(row, list_dfd_links))
         ui->combobox_dfd_bound_trust->setCurrentIndex(list_dfd_links.at(row).is_bound_trust);
 }
 
@@ -107,7 +105,7 @@ void MainWindow::on_button_update_dfd_bound_trust()
 {
     const int row = ui->combobox_dfd_link->currentIndex();
     const int flag = ui->combobox_dfd_bound_trust->currentIndex();
-    if (!in_range(row, list_dfd_links.size()) || flag < 0)
+    if (!in_range(row, list_dfd_links) || flag < 0)
         return;
     {
         DB::Scope scope;
@@ -131,8 +129,25 @@ void MainWindow::on_button_hidden_links_clicked()
 void MainWindow::on_button_dfd_link_info_clicked()
 {
     const int row = ui->combobox_dfd_link->currentIndex();
-    if (!in_range(row, list_dfd_links.size()))
+    if (!in_range(row, list_dfd_links))
         return;
     const Component_Link_Stride& flow = list_dfd_links.at(row);
     showdialog(interaction_text(flow), carried_lines(flow));
+}
+
+// ---------------------------------------------------------------------------
+// Wiring
+
+void MainWindow::connect_dfd_page()
+{
+    WIRE(ui->combobox_dfd_elements, index_changed, selection_change_dfd_elements);
+    Wheel::suppress(ui->combobox_dfd_elements);
+    WIRE(ui->combobox_dfd_link, index_changed, selection_change_dfd_links);
+    Wheel::suppress(ui->combobox_dfd_link);
+    Wheel::suppress(ui->combobox_dfd_bound_trust);
+    WIRE(ui->button_dfd_update, &QPushButton::clicked, on_button_update_element_dfd_category);
+    WIRE(ui->button_dfd_update_bound_trust, &QPushButton::clicked,
+         on_button_update_dfd_bound_trust);
+    WIRE(ui->button_dfd_hidden_links, &QPushButton::clicked, on_button_hidden_links_clicked);
+    WIRE(ui->button_dfd_link_info, &QPushButton::clicked, on_button_dfd_link_info_clicked);
 }

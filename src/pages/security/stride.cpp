@@ -12,7 +12,10 @@
 #include "Database/safety/DB_Variables.h"
 #include "Database/security/DB_Sec_Stride_Requirement.h"
 #include "Objects/Saf_UCA_Text.h"
+#include "Gui/Cache_Rows.h"
 #include "Gui/Modal.h"
+#include "Gui/Wheel.h"
+#include "Gui/Wire.h"
 #include "Tools/Security_tools_new.h"
 #include "app.h"
 #include "app_state.h"
@@ -30,11 +33,6 @@ StridePage::StridePage(Ui_MainWindow&)
 }
 
 namespace {
-
-bool in_range(int row, std::size_t size)
-{
-    return row >= 0 && static_cast<std::size_t>(row) < size;
-}
 
 enum class Element { Source, Link, Destiny };
 
@@ -137,7 +135,7 @@ void MainWindow::selection_change_controller_stride()
     ui->lbl_stride_uca->setText(
         QStringLiteral("Unsafe Control Actions for controller (total = 0):"));
     const int row = ui->combobox_stride_controller->currentIndex();
-    if (!in_range(row, list_stride_controller.size())) {
+    if (!in_range(row, list_stride_controller)) {
         load_stride_links();
         return;
     }
@@ -174,7 +172,7 @@ void MainWindow::load_stride_uca(int id_controller)
 void MainWindow::load_stride_links()
 {
     const int row = ui->combobox_stride_controller->currentIndex();
-    const bool chosen = in_range(row, list_stride_controller.size());
+    const bool chosen = in_range(row, list_stride_controller);
     if (chosen)
         list_stride_links =
             DB_Components_Links::select_links_stride(list_stride_controller.at(row).id);
@@ -194,7 +192,7 @@ void MainWindow::selection_change_link_stride_board()
     ui->label_stride_link_name->clear();
     ui->label_stride_dst_name->clear();
     const int row = ui->combobox_stride_link->currentIndex();
-    if (in_range(row, list_stride_links.size())) {
+    if (in_range(row, list_stride_links)) {
         const Component_Link_Stride& flow = list_stride_links.at(row);
         ui->label_stride_src_name->setText(flow.name_src);
         ui->label_stride_link_name->setText(carried_lines(flow));
@@ -227,7 +225,7 @@ void MainWindow::on_security_elements_clicked()
     const int row = ui->combobox_stride_link->currentIndex();
     const std::optional<Element> element = checked_element(*ui);
     QStringList threats;
-    if (element && in_range(row, list_stride_links.size()))
+    if (element && in_range(row, list_stride_links))
         threats = get_threats(get_dfd_name(category_of(list_stride_links.at(row), *element)));
     list_stride_threats.assign(threats.begin(), threats.end());
     ui->listwidget_stride_threats->clear();
@@ -241,13 +239,13 @@ void MainWindow::on_security_elements_clicked()
 void MainWindow::on_listwidget_stride_threats_clicked()
 {
     const int threat_row = ui->listwidget_stride_threats->currentRow();
-    if (!in_range(threat_row, list_stride_threats.size()))
+    if (!in_range(threat_row, list_stride_threats))
         return;
     const QString& threat = list_stride_threats.at(threat_row);
     ui->label_stride_threat->setText(threat);
     const int row = ui->combobox_stride_link->currentIndex();
     const std::optional<Element> element = checked_element(*ui);
-    if (!in_range(row, list_stride_links.size()) || !element)
+    if (!in_range(row, list_stride_links) || !element)
         return;
     const Generated texts = texts_for(list_stride_links.at(row), *element, threat);
     ui->label_stride_description->setText(texts.description);
@@ -258,14 +256,14 @@ void MainWindow::on_listwidget_stride_threats_clicked()
 void MainWindow::add_stride_requirement()
 {
     const int row = ui->combobox_stride_link->currentIndex();
-    if (!in_range(row, list_stride_links.size())) {
+    if (!in_range(row, list_stride_links)) {
         showdialog(QStringLiteral("Attention"),
                    QStringLiteral("Before continue you must select a link."));
         return;
     }
     const int threat_row = ui->listwidget_stride_threats->currentRow();
     const std::optional<Element> element = checked_element(*ui);
-    if (!in_range(threat_row, list_stride_threats.size()) || !element) {
+    if (!in_range(threat_row, list_stride_threats) || !element) {
         showdialog(QStringLiteral("Attention"),
                    QStringLiteral("Before continue you must select a threat."));
         return;
@@ -317,7 +315,7 @@ void MainWindow::load_stride_requirements()
 {
     const int row = ui->combobox_stride_link->currentIndex();
     DB::Scope scope;
-    if (in_range(row, list_stride_links.size()))
+    if (in_range(row, list_stride_links))
         list_stride_requirements =
             DB_Sec_Stride_Requirement::select_by_id_link(list_stride_links.at(row).id);
     else
@@ -334,14 +332,37 @@ void MainWindow::on_listwidget_stride_requirements_clicked()
 {
     const int row = ui->listwidget_stride_requirements->currentRow();
     const int flow_row = ui->combobox_stride_link->currentIndex();
-    if (!in_range(row, list_stride_requirements.size()) ||
-        !in_range(flow_row, list_stride_links.size())) {
+    if (!in_range(row, list_stride_requirements) || !in_range(flow_row, list_stride_links)) {
         showdialog(QStringLiteral("Attention"),
                    QStringLiteral("Before continue you must select a recommendation."));
         return;
     }
-    if (Requirement_Changes::change_security_requirement(
-            list_stride_requirements.at(row), Requirement_Changes::Stride_Edit::Recommendation) !=
-        Requirement_Changes::Change::None)
+    if (RequirementChanges::change_security_requirement(
+            list_stride_requirements.at(row), RequirementChanges::StrideEdit::Recommendation) !=
+        RequirementChanges::Change::None)
         load_stride_requirements();
+}
+
+// ---------------------------------------------------------------------------
+// Wiring
+
+void MainWindow::connect_stride_page()
+{
+    WIRE(ui->combobox_stride_controller, index_changed, selection_change_controller_stride);
+    Wheel::suppress(ui->combobox_stride_controller);
+    WIRE(ui->combobox_stride_link, index_changed, selection_change_link_stride_board);
+    Wheel::suppress(ui->combobox_stride_link);
+    Wheel::suppress(ui->listwidget_stride_act);
+    Wheel::suppress(ui->listwidget_stride_var);
+    Wheel::suppress(ui->listwidget_stride_uca);
+    WIRE(ui->radiobutton_stride_src, &QRadioButton::toggled, selection_change_stride_analysis);
+    WIRE(ui->radiobutton_stride_link, &QRadioButton::toggled, selection_change_stride_analysis);
+    WIRE(ui->radiobutton_stride_dst, &QRadioButton::toggled, selection_change_stride_analysis);
+    WIRE(ui->listwidget_stride_threats, &QListWidget::currentRowChanged,
+         on_listwidget_stride_threats_clicked);
+    Wheel::suppress(ui->listwidget_stride_threats);
+    WIRE(ui->button_stride_add, &QPushButton::clicked, add_stride_requirement);
+    WIRE(ui->listwidget_stride_requirements, &QListWidget::itemClicked,
+         on_listwidget_stride_requirements_clicked);
+    Wheel::suppress(ui->listwidget_stride_requirements);
 }

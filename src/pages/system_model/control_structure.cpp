@@ -1,7 +1,7 @@
 // Handlers and loaders of "Control Structure", groups 1° to 4°: the
-// controllers, actuators, sensors and external systems. The connection
-// panels are in control_structure_panels.cpp, the controlled process in
-// control_structure_process.cpp.
+// controllers, actuators, sensors and external systems, and the wiring of
+// groups 1° to 11°. The connection panels are in control_structure_panels.cpp,
+// the controlled process in control_structure_process.cpp.
 #include "pages/system_model/control_structure.h"
 
 #include "app.h"
@@ -9,6 +9,8 @@
 #include "Constant.h"
 #include "Database/DB.h"
 #include "Database/safety/DB_Components.h"
+#include "Gui/Cache_Rows.h"
+#include "Gui/Wire.h"
 
 #include <QSignalBlocker>
 #include <QCheckBox>
@@ -77,10 +79,9 @@ std::function<std::optional<Component>()> chosen_in(QListWidget* list,
                                                     const std::vector<Component>& cache)
 {
     return [list, &cache]() -> std::optional<Component> {
-        const int row = list->currentRow();
-        if (row < 0 || static_cast<size_t>(row) >= cache.size())
-            return std::nullopt;
-        return cache[static_cast<size_t>(row)];
+        if (const Component* component = at_row(cache, list->currentRow()))
+            return *component;
+        return std::nullopt;
     };
 }
 
@@ -90,7 +91,7 @@ void choose_component(ListEditor<Component>& editor, const std::vector<Component
                       Open open_panel)
 {
     QListWidget* list = editor.list();
-    if (!row_in_cache(list, cache))
+    if (!in_range(list->currentRow(), cache))
         return;
     list->currentItem()->setSelected(true);
     editor.choose();
@@ -491,4 +492,103 @@ void MainWindow::on_button_delete_exts_clicked()
 void MainWindow::on_button_cancel_exts_clicked()
 {
     cancel_plain(*this, exts_editor(*control_structure_page));
+}
+
+// ---------------------------------------------------------------------------
+// Wiring
+
+void MainWindow::connect_control_structure_page()
+{
+    // 1° to 10°: components and their connection panels.
+    WIRE(ui->button_add_controller, &QPushButton::clicked, on_button_add_controller_clicked);
+    WIRE(ui->button_update_controller, &QPushButton::clicked, on_button_update_controller_clicked);
+    WIRE(ui->button_delete_controller, &QPushButton::clicked, on_button_delete_controller_clicked);
+    WIRE(ui->button_cancel_controller, &QPushButton::clicked, on_button_cancel_controller_clicked);
+    WIRE(ui->listwidget_controllers, &QListWidget::currentRowChanged,
+         on_listwidget_controllers_clicked);
+    WIRE(ui->button_add_controller_connection, &QPushButton::clicked,
+         on_button_add_controller_connection_clicked);
+    WIRE(ui->listwidget_controller_connection, &QListWidget::currentRowChanged,
+         on_listwidget_controller_connection_clicked);
+    WIRE(ui->button_delete_controller_connection, &QPushButton::clicked,
+         on_button_delete_controller_connection_clicked);
+    WIRE(ui->button_add_actuator, &QPushButton::clicked, on_button_add_actuator_clicked);
+    WIRE(ui->button_update_actuator, &QPushButton::clicked, on_button_update_actuator_clicked);
+    WIRE(ui->button_delete_actuator, &QPushButton::clicked, on_button_delete_actuator_clicked);
+    WIRE(ui->button_cancel_actuator, &QPushButton::clicked, on_button_cancel_actuator_clicked);
+    WIRE(ui->listwidget_actuator, &QListWidget::currentRowChanged, on_listwidget_actuators_clicked);
+    WIRE(ui->button_add_actuator_connection, &QPushButton::clicked,
+         on_button_add_actuator_connection_clicked);
+    WIRE(ui->listwidget_actuator_connection, &QListWidget::currentRowChanged,
+         on_listwidget_actuator_connection_clicked);
+    WIRE(ui->button_delete_actuator_connection, &QPushButton::clicked,
+         on_button_delete_actuator_connection_clicked);
+    WIRE(ui->button_add_sensor, &QPushButton::clicked, on_button_add_sensor_clicked);
+    WIRE(ui->button_update_sensor, &QPushButton::clicked, on_button_update_sensor_clicked);
+    WIRE(ui->button_delete_sensor, &QPushButton::clicked, on_button_delete_sensor_clicked);
+    WIRE(ui->button_cancel_sensor, &QPushButton::clicked, on_button_cancel_sensor_clicked);
+    WIRE(ui->listwidget_sensor, &QListWidget::currentRowChanged, on_listwidget_sensors_clicked);
+    WIRE(ui->button_add_sensor_connection, &QPushButton::clicked,
+         on_button_add_sensor_connection_clicked);
+    WIRE(ui->listwidget_sensor_connection, &QListWidget::currentRowChanged,
+         on_listwidget_sensor_connection_clicked);
+    WIRE(ui->button_delete_sensor_connection, &QPushButton::clicked,
+         on_button_delete_sensor_connection_clicked);
+    WIRE(ui->button_add_exts, &QPushButton::clicked, on_button_add_exts_clicked);
+    WIRE(ui->button_update_exts, &QPushButton::clicked, on_button_update_exts_clicked);
+    WIRE(ui->button_delete_exts, &QPushButton::clicked, on_button_delete_exts_clicked);
+    WIRE(ui->button_cancel_exts, &QPushButton::clicked, on_button_cancel_exts_clicked);
+    WIRE(ui->listwidget_exts, &QListWidget::currentRowChanged, on_listwidget_exts_clicked);
+    WIRE(ui->button_add_exts_connection, &QPushButton::clicked,
+         on_button_add_exts_connection_clicked);
+    WIRE(ui->listwidget_exts_connection, &QListWidget::currentRowChanged,
+         on_listwidget_exts_connection_clicked);
+    WIRE(ui->button_delete_exts_connection, &QPushButton::clicked,
+         on_button_delete_exts_connection_clicked);
+    WIRE(ui->button_save_controlled_process, &QPushButton::clicked,
+         on_button_save_controlled_process_clicked);
+    WIRE(ui->button_edit_controlled_process, &QPushButton::clicked,
+         on_button_edit_controlled_process_clicked);
+    WIRE(ui->button_delete_controlled_process, &QPushButton::clicked,
+         on_button_delete_controlled_process_clicked);
+    WIRE(ui->button_cancel_controlled_process, &QPushButton::clicked,
+         on_button_cancel_controlled_process_clicked);
+    WIRE(ui->button_add_controlled_process_connection, &QPushButton::clicked,
+         on_button_add_controlled_process_connection_clicked);
+    WIRE(ui->listwidget_controlled_process_connection, &QListWidget::currentRowChanged,
+         on_listwidget_controlled_process_connection_clicked);
+    WIRE(ui->button_delete_controlled_process_connection, &QPushButton::clicked,
+         on_button_delete_controlled_process_connection_clicked);
+
+    // 11°: inputs, outputs and disturbances of the controlled process.
+    WIRE(ui->listwidget_controlled_process_envd, &QListWidget::currentRowChanged,
+         on_listwidget_controlled_process_envd_clicked);
+    WIRE(ui->button_add_controlled_process_envd, &QPushButton::clicked,
+         on_button_add_controlled_process_envd_clicked);
+    WIRE(ui->button_update_controlled_process_envd, &QPushButton::clicked,
+         on_button_update_controlled_process_envd_clicked);
+    WIRE(ui->button_delete_controlled_process_envd, &QPushButton::clicked,
+         on_button_delete_controlled_process_envd_clicked);
+    WIRE(ui->button_cancel_controlled_process_envd, &QPushButton::clicked,
+         on_button_cancel_controlled_process_envd_clicked);
+    WIRE(ui->listwidget_controlled_process_input, &QListWidget::currentRowChanged,
+         on_listwidget_controlled_process_input_clicked);
+    WIRE(ui->button_add_controlled_process_input, &QPushButton::clicked,
+         on_button_add_controlled_process_input_clicked);
+    WIRE(ui->button_update_controlled_process_input, &QPushButton::clicked,
+         on_button_update_controlled_process_input_clicked);
+    WIRE(ui->button_delete_controlled_process_input, &QPushButton::clicked,
+         on_button_delete_controlled_process_input_clicked);
+    WIRE(ui->button_cancel_controlled_process_input, &QPushButton::clicked,
+         on_button_cancel_controlled_process_input_clicked);
+    WIRE(ui->listwidget_controlled_process_output, &QListWidget::currentRowChanged,
+         on_listwidget_controlled_process_output_clicked);
+    WIRE(ui->button_add_controlled_process_output, &QPushButton::clicked,
+         on_button_add_controlled_process_output_clicked);
+    WIRE(ui->button_update_controlled_process_output, &QPushButton::clicked,
+         on_button_update_controlled_process_output_clicked);
+    WIRE(ui->button_delete_controlled_process_output, &QPushButton::clicked,
+         on_button_delete_controlled_process_output_clicked);
+    WIRE(ui->button_cancel_controlled_process_output, &QPushButton::clicked,
+         on_button_cancel_controlled_process_output_clicked);
 }

@@ -67,14 +67,6 @@ struct ProcessValues {
     std::optional<Variables> variable() const;
 };
 
-// True when the list's current row has a record behind it in its cache.
-template <class Record>
-bool row_in_cache(const QListWidget* list, const std::vector<Record>& cache)
-{
-    const int row = list->currentRow();
-    return row >= 0 && static_cast<size_t>(row) < cache.size();
-}
-
 struct ControlStructurePage {
     explicit ControlStructurePage(Ui_MainWindow& ui);
 

@@ -9,6 +9,7 @@
 #include "Database/safety/DB_Components.h"
 #include "Database/safety/DB_Components_Links.h"
 #include "Tools/General_tools.h"
+#include "Gui/Cache_Rows.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -68,13 +69,13 @@ void ConnectionPanel::load()
 
 bool ConnectionPanel::add_link()
 {
-    const int index = candidates->currentIndex();
-    if (index < 0 || static_cast<size_t>(index) >= targets.size())
+    const Component* candidate = at_row(targets, candidates->currentIndex());
+    if (!candidate)
         return false;
     const std::optional<Component> own = component();
     if (!own)
         return false;
-    const Component target = targets[static_cast<size_t>(index)];
+    const Component target = *candidate;
     const bool exists = std::any_of(links.begin(), links.end(), [&](const Component_Link& link) {
         return link.id_component_src == own->id && link.id_component_dst == target.id;
     });
@@ -88,7 +89,7 @@ bool ConnectionPanel::add_link()
 
 bool ConnectionPanel::delete_link()
 {
-    if (!row_in_cache(list, links))
+    if (!in_range(list->currentRow(), links))
         return false;
     const int row = list->currentRow();
     const Component_Link link = links[static_cast<size_t>(row)];

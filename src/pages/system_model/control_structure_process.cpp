@@ -10,6 +10,7 @@
 #include "Database/safety/DB_Variables.h"
 #include "Database/safety/DB_Variables_Values.h"
 #include "Tools/Dates.h"
+#include "Gui/Cache_Rows.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -228,7 +229,7 @@ void reload(ControlStructurePage& page, const std::vector<ColumnLoader>& loaders
 void choose_value(ProcessValues& column)
 {
     QListWidget* list = column.editor.list();
-    if (!row_in_cache(list, column.values))
+    if (!in_range(list->currentRow(), column.values))
         return;
     list->currentItem()->setSelected(true);
     column.editor.choose();

@@ -16,6 +16,9 @@
 #include "Database/safety/DB_UCA.h"
 #include "Database/safety/DB_Variables.h"
 #include "Database/safety/DB_Variables_Values.h"
+#include "Gui/Cache_Rows.h"
+#include "Gui/Wheel.h"
+#include "Gui/Wire.h"
 
 #include <vector>
 
@@ -243,17 +246,8 @@ ControllerDetailsPage::ControllerDetailsPage(Ui_MainWindow& ui)
       responsibilities({ui.list_second_responsibility, ui.lineedit_second_responsibility, nullptr,
                         ui.button_saf_new_responsibility, ui.button_saf_update_responsibility,
                         ui.button_saf_delete_responsibility, ui.button_saf_cancel_responsibility},
-                       responsibility_kind(), list_second_responsibility),
-      ui_(ui)
+                       responsibility_kind(), list_second_responsibility)
 {
-}
-
-std::optional<Component> ControllerDetailsPage::chosen_controller() const
-{
-    const int index = ui_.combobox_second_controller->currentIndex();
-    if (index < 0 || index >= static_cast<int>(list_component_controller.size()))
-        return std::nullopt;
-    return list_component_controller.at(static_cast<size_t>(index));
 }
 
 // ---------------------------------------------------------------------------
@@ -318,7 +312,8 @@ void MainWindow::disable_edit_controller_variable()
 void MainWindow::load_controller_control_actions()
 {
     ControllerDetailsPage& page = *controller_details_page;
-    const std::optional<Component> controller = page.chosen_controller();
+    const std::optional<Component> controller =
+        chosen_controller(ui->combobox_second_controller, list_component_controller);
     page.actions.load(controller ? DB_Actions_Components::select_actions_by_component_and_project(
                                        controller->id, id_project)
                                  : std::vector<Action_Component>());
@@ -331,7 +326,8 @@ void MainWindow::load_controller_actions_connections()
     ControllerDetailsPage& page = *controller_details_page;
     const std::optional<Action_Component>& action = page.actions.chosen();
     show_travel(kActionTravel, ui->listwidget_second_links_act, list_links_actions_controller,
-                page.chosen_controller(), action ? std::optional<int>(action->id) : std::nullopt);
+                chosen_controller(ui->combobox_second_controller, list_component_controller),
+                action ? std::optional<int>(action->id) : std::nullopt);
 }
 
 void MainWindow::on_listwidget_control_action_clicked()
@@ -343,7 +339,8 @@ void MainWindow::on_listwidget_control_action_clicked()
 void MainWindow::on_button_add_control_action_clicked()
 {
     ControllerDetailsPage& page = *controller_details_page;
-    const std::optional<Component> controller = page.chosen_controller();
+    const std::optional<Component> controller =
+        chosen_controller(ui->combobox_second_controller, list_component_controller);
     const std::vector<Component_Link> links =
         selected_links(ui->listwidget_second_links_act, list_links_actions_controller);
     page.actions.add(
@@ -403,7 +400,8 @@ void MainWindow::on_button_cancel_control_action_clicked()
 void MainWindow::load_component_controller_variables()
 {
     ControllerDetailsPage& page = *controller_details_page;
-    const std::optional<Component> controller = page.chosen_controller();
+    const std::optional<Component> controller =
+        chosen_controller(ui->combobox_second_controller, list_component_controller);
     page.variables.load(
         controller ? DB_Variables::select_variables_by_component_project(controller->id, id_project)
                    : std::vector<Variables>());
@@ -418,7 +416,7 @@ void MainWindow::load_controller_variable_connections()
     ControllerDetailsPage& page = *controller_details_page;
     const std::optional<Variables>& variable = page.variables.chosen();
     show_travel(kVariableTravel, ui->listwidget_second_links_var, list_links_variable_controller,
-                page.chosen_controller(),
+                chosen_controller(ui->combobox_second_controller, list_component_controller),
                 variable ? std::optional<int>(variable->id) : std::nullopt);
 }
 
@@ -443,7 +441,8 @@ void MainWindow::on_listwidget_controller_variable_clicked()
 void MainWindow::on_button_add_controller_variable_clicked()
 {
     ControllerDetailsPage& page = *controller_details_page;
-    const std::optional<Component> controller = page.chosen_controller();
+    const std::optional<Component> controller =
+        chosen_controller(ui->combobox_second_controller, list_component_controller);
     const std::vector<Component_Link> links =
         selected_links(ui->listwidget_second_links_var, list_links_variable_controller);
     page.variables.add(
@@ -595,7 +594,8 @@ void MainWindow::load_second_responsibility_ssc()
 void MainWindow::load_responsibilities()
 {
     ControllerDetailsPage& page = *controller_details_page;
-    const std::optional<Component> controller = page.chosen_controller();
+    const std::optional<Component> controller =
+        chosen_controller(ui->combobox_second_controller, list_component_controller);
     page.responsibilities.load(
         controller ? DB_Responsibility::select_all_responsibilities_by_controller(controller->id)
                    : std::vector<Responsibility>());
@@ -618,7 +618,8 @@ void MainWindow::on_list_responsibility_clicked()
 void MainWindow::on_button_saf_new_responsibility_clicked()
 {
     ControllerDetailsPage& page = *controller_details_page;
-    const std::optional<Component> controller = page.chosen_controller();
+    const std::optional<Component> controller =
+        chosen_controller(ui->combobox_second_controller, list_component_controller);
     page.responsibilities.add(
         [&](Responsibility& responsibility) {
             if (!controller)
@@ -710,4 +711,55 @@ void MainWindow::check_control_structure()
     }
     ui->label_structure_warnings->setText(text.isEmpty() ? QStringLiteral("No warnings detected")
                                                          : text);
+}
+
+// ---------------------------------------------------------------------------
+// Wiring
+
+void MainWindow::connect_controller_details_page()
+{
+    WIRE(ui->combobox_second_controller, index_changed, selection_change_controller_connection);
+    Wheel::suppress(ui->combobox_second_controller);
+    WIRE(ui->button_saf_new_responsibility, &QPushButton::clicked,
+         on_button_saf_new_responsibility_clicked);
+    WIRE(ui->button_saf_update_responsibility, &QPushButton::clicked,
+         on_button_saf_update_reponsability_clicked);
+    WIRE(ui->button_saf_delete_responsibility, &QPushButton::clicked,
+         on_button_saf_delete_reponsability_clicked);
+    WIRE(ui->button_saf_cancel_responsibility, &QPushButton::clicked,
+         on_button_saf_cancel_responsibility_clicked);
+    WIRE(ui->list_second_responsibility, &QListWidget::currentRowChanged,
+         on_list_responsibility_clicked);
+    Wheel::suppress(ui->list_second_responsibility);
+    WIRE(ui->button_add_control_action, &QPushButton::clicked,
+         on_button_add_control_action_clicked);
+    WIRE(ui->button_update_control_action, &QPushButton::clicked,
+         on_button_update_control_action_clicked);
+    WIRE(ui->button_delete_control_action, &QPushButton::clicked,
+         on_button_delete_control_action_clicked);
+    WIRE(ui->button_cancel_control_action, &QPushButton::clicked,
+         on_button_cancel_control_action_clicked);
+    WIRE(ui->listwidget_control_actions, &QListWidget::currentRowChanged,
+         on_listwidget_control_action_clicked);
+    WIRE(ui->button_add_controller_variable, &QPushButton::clicked,
+         on_button_add_controller_variable_clicked);
+    WIRE(ui->button_update_controller_variable, &QPushButton::clicked,
+         on_button_update_controller_variable_clicked);
+    WIRE(ui->button_delete_controller_variable, &QPushButton::clicked,
+         on_button_delete_controller_variable_clicked);
+    WIRE(ui->button_cancel_controller_variable, &QPushButton::clicked,
+         on_button_cancel_controller_variable_clicked);
+    WIRE(ui->listwidget_controller_variable, &QListWidget::currentRowChanged,
+         on_listwidget_controller_variable_clicked);
+    WIRE(ui->button_add_controller_variable_values, &QPushButton::clicked,
+         on_button_add_controller_variable_values_clicked);
+    WIRE(ui->button_update_controller_variable_values, &QPushButton::clicked,
+         on_button_update_controller_variable_values_clicked);
+    WIRE(ui->button_delete_controller_variable_values, &QPushButton::clicked,
+         on_button_delete_controller_variable_values_clicked);
+    WIRE(ui->button_cancel_controller_variable_values, &QPushButton::clicked,
+         on_button_cancel_controller_variable_values_clicked);
+    WIRE(ui->listwidget_controller_variable_values, &QListWidget::currentRowChanged,
+         on_listwidget_controller_variable_values_clicked);
+    WIRE(ui->button_structure_check, &QPushButton::clicked, check_control_structure);
 }

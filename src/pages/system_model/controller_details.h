@@ -5,29 +5,19 @@
 // combobox_second_controller, and the warning check.
 
 #include "Objects/Action.h"
-#include "Objects/Component.h"
 #include "Objects/Responsibility.h"
 #include "Objects/Variable_Values.h"
 #include "Objects/Variables.h"
 #include "pages/list_editor.h"
-
-#include <optional>
 
 class Ui_MainWindow;
 
 struct ControllerDetailsPage {
     explicit ControllerDetailsPage(Ui_MainWindow& ui);
 
-    // The controller of combobox_second_controller's current entry; none while
-    // the combo box is empty or its index is past the cache.
-    std::optional<Component> chosen_controller() const;
-
     // Each with the record chosen in its list.
     ListEditor<Action_Component> actions;
     ListEditor<Variables> variables;
     ListEditor<Variable_Values> values;
     ListEditor<Responsibility> responsibilities;
-
-private:
-    Ui_MainWindow& ui_;
 };

@@ -15,6 +15,7 @@
 #include "Gui/Modal.h"
 #include "Base/Paths.h"
 #include "Base/Stdout.h"
+#include "Gui/Wire.h"
 
 #include <QDir>
 #include <QFile>
@@ -223,4 +224,17 @@ void MainWindow::load_control_structure_image()
         // A stored path whose file is gone shows an empty picture.
         label->setPixmap(path.isEmpty() ? placeholder : picture(path));
     }
+}
+
+// ---------------------------------------------------------------------------
+// Wiring
+
+void MainWindow::connect_pictures_page()
+{
+    WIRE(ui->button_open_file_one, &QPushButton::clicked, on_button_select_file_one_clicked);
+    WIRE(ui->button_open_file_two, &QPushButton::clicked, on_button_select_file_two_clicked);
+    WIRE(ui->button_open_file_three, &QPushButton::clicked, on_button_select_file_three_clicked);
+    WIRE(ui->button_delete_file_one, &QPushButton::clicked, on_button_delete_file_one_clicked);
+    WIRE(ui->button_delete_file_two, &QPushButton::clicked, on_button_delete_file_two_clicked);
+    WIRE(ui->button_delete_file_three, &QPushButton::clicked, on_button_delete_file_three_clicked);
 }

@@ -8,6 +8,7 @@
 #include "Database/safety/DB_Hazards.h"
 #include "Database/safety/DB_Losses.h"
 #include "Database/safety/DB_Safety_Constraints.h"
+#include "Gui/Wire.h"
 
 #include <vector>
 
@@ -425,4 +426,45 @@ void MainWindow::on_button_saf_cancel_constraint_clicked()
 {
     clear_sc();
     load_constraints_hazards();
+}
+
+// ---------------------------------------------------------------------------
+// Wiring
+
+void MainWindow::connect_purpose_page()
+{
+    WIRE(ui->list_saf_goals, &QListWidget::clicked, on_list_saf_goals_clicked);
+    WIRE(ui->button_saf_new_goal, &QPushButton::clicked, on_button_saf_new_goal_clicked);
+    WIRE(ui->button_saf_update_goal, &QPushButton::clicked, on_button_saf_update_goal_clicked);
+    WIRE(ui->button_saf_delete_goal, &QPushButton::clicked, on_button_saf_delete_goal_clicked);
+    WIRE(ui->button_saf_cancel_goal, &QPushButton::clicked, on_button_saf_cancel_goal_clicked);
+    WIRE(ui->list_saf_assumptions, &QListWidget::clicked, on_list_saf_assumptions_clicked);
+    WIRE(ui->button_saf_new_assumption, &QPushButton::clicked,
+         on_button_saf_new_assumption_clicked);
+    WIRE(ui->button_saf_update_assumption, &QPushButton::clicked,
+         on_button_saf_update_assumption_clicked);
+    WIRE(ui->button_saf_delete_assumption, &QPushButton::clicked,
+         on_button_saf_delete_assumption_clicked);
+    WIRE(ui->button_saf_cancel_assumption, &QPushButton::clicked,
+         on_button_saf_cancel_assumption_clicked);
+    WIRE(ui->list_saf_losses, &QListWidget::clicked, on_list_saf_losses_clicked);
+    WIRE(ui->button_saf_new_loss, &QPushButton::clicked, on_button_saf_new_loss_clicked);
+    WIRE(ui->button_saf_update_loss, &QPushButton::clicked, on_button_saf_update_loss_clicked);
+    WIRE(ui->button_saf_delete_loss, &QPushButton::clicked, on_button_saf_delete_loss_clicked);
+    WIRE(ui->button_saf_cancel_loss, &QPushButton::clicked, on_button_saf_cancel_loss_clicked);
+    WIRE(ui->list_saf_hazards, &QListWidget::currentRowChanged, on_list_saf_hazards_clicked);
+    WIRE(ui->button_saf_new_hazard, &QPushButton::clicked, on_button_saf_new_hazard_clicked);
+    WIRE(ui->button_saf_update_hazard, &QPushButton::clicked, on_button_saf_update_hazard_clicked);
+    WIRE(ui->button_saf_delete_hazard, &QPushButton::clicked, on_button_saf_delete_hazard_clicked);
+    WIRE(ui->button_saf_cancel_hazard, &QPushButton::clicked, on_button_saf_cancel_hazard_clicked);
+    WIRE(ui->list_saf_constraints, &QListWidget::currentRowChanged,
+         on_list_saf_constraints_clicked);
+    WIRE(ui->button_saf_new_constraint, &QPushButton::clicked,
+         on_button_saf_new_constraint_clicked);
+    WIRE(ui->button_saf_update_constraint, &QPushButton::clicked,
+         on_button_saf_update_constraint_clicked);
+    WIRE(ui->button_saf_delete_constraint, &QPushButton::clicked,
+         on_button_saf_delete_constraint_clicked);
+    WIRE(ui->button_saf_cancel_constraint, &QPushButton::clicked,
+         on_button_saf_cancel_constraint_clicked);
 }
