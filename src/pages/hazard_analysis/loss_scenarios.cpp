@@ -53,6 +53,18 @@ QString uca_item(const Saf_UCA& uca, const char* tag, int position)
            uca_hazard_tags(uca);
 }
 
+// Without an action there is nothing to show in the UCA, causal-factor and
+// recommendation lists; their caches go first, as the lists' handlers read them.
+void empty_uca_lists(Ui_MainWindow& ui)
+{
+    list_fourth_uca.clear();
+    ui.listwidget_fourth_uca->clear();
+    list_four_loss_causal.clear();
+    ui.listwidget_fourth_causal_factor->clear();
+    list_four_requirements.clear();
+    ui.listwidget_fourth_requirement->clear();
+}
+
 QString factor_item(const Loss_Scenery& f)
 {
     return ">> " + f.classification + "\nElement: " + f.onto_name + "\nCausal Factor: " + f.causes +
@@ -158,12 +170,7 @@ void MainWindow::load_combobox_fourth_controller()
     list_four_control_action.clear();
     ui->combobox_fourth_control_action->clear();
     load_uca_fourth();
-    list_fourth_uca.clear();
-    ui->listwidget_fourth_uca->clear();
-    list_four_loss_causal.clear();
-    ui->listwidget_fourth_causal_factor->clear();
-    list_four_requirements.clear();
-    ui->listwidget_fourth_requirement->clear();
+    empty_uca_lists(*ui);
 }
 
 void MainWindow::load_fourth_loss_img()
@@ -197,12 +204,7 @@ void MainWindow::load_combobox_fourth_control_action()
     load_uca_fourth();
     if (!list_four_control_action.empty())
         return;
-    list_fourth_uca.clear();
-    ui->listwidget_fourth_uca->clear();
-    list_four_loss_causal.clear();
-    ui->listwidget_fourth_causal_factor->clear();
-    list_four_requirements.clear();
-    ui->listwidget_fourth_requirement->clear();
+    empty_uca_lists(*ui);
 }
 
 void MainWindow::load_uca_fourth()
