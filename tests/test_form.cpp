@@ -1064,30 +1064,23 @@ const BorderRow kBorders[] = {
     {"groupBox_25", qRgb(0, 0, 255), "listwidget_stride_act"},
 };
 
-// The rows share one shown form, as drawing needs a shown window.
-class FormKindBorder : public ::testing::TestWithParam<BorderRow> {
-protected:
-    static void SetUpTestSuite()
+// One form, shown: drawing needs a shown window.
+struct ShownForm : BuiltForm {
+    ShownForm()
     {
-        form = new BuiltForm();
-        form->window.show();
+        window.show();
         QApplication::processEvents();
     }
-    static void TearDownTestSuite()
-    {
-        delete form;
-        form = nullptr;
-    }
-    static BuiltForm* form;
 };
 
-BuiltForm* FormKindBorder::form = nullptr;
+// The rows share one shown form.
+using FormKindBorder = SuiteShared<BorderRow, ShownForm>;
 
 TEST_P(FormKindBorder, FramesTheBoxButNotItsChildren)
 {
     const BorderRow& c = GetParam();
-    QWidget* box = form->window.findChild<QWidget*>(QString::fromLatin1(c.box));
-    QWidget* inside = form->window.findChild<QWidget*>(QString::fromLatin1(c.inside));
+    QWidget* box = shared().window.findChild<QWidget*>(QString::fromLatin1(c.box));
+    QWidget* inside = shared().window.findChild<QWidget*>(QString::fromLatin1(c.inside));
     ASSERT_TRUE(box && inside);
     show_page_of(box);
     EXPECT_TRUE(has_pixel(box->grab().toImage(), c.colour));
@@ -1330,33 +1323,25 @@ const FitRow kFits[] = {
     {"button_conflict_res_print_report"},
 };
 
-// The rows share one form, shown at the program's face.
-class FormTextFits : public ::testing::TestWithParam<FitRow> {
-protected:
-    static void SetUpTestSuite()
+// The rows share one form, shown at the program's face, with the longest
+// text the version label shows, as the program sets it at start.
+struct ShownVersionForm : BuiltForm {
+    ShownVersionForm()
     {
-        form = new BuiltForm();
-        // The longest text this label shows, as the program sets it at start.
-        form->ui.label_version->setText(QStringLiteral("Version: ") +
-                                        QString::fromUtf8(Constant::VERSION));
-        form->window.show();
+        ui.label_version->setText(QStringLiteral("Version: ") +
+                                  QString::fromUtf8(Constant::VERSION));
+        window.show();
         QApplication::processEvents();
     }
-    static void TearDownTestSuite()
-    {
-        delete form;
-        form = nullptr;
-    }
-    static BuiltForm* form;
 };
 
-BuiltForm* FormTextFits::form = nullptr;
+using FormTextFits = SuiteShared<FitRow, ShownVersionForm>;
 
 // The style cuts a text at the edge of the room it gives it (inside a button's
 // frame): drawn unclipped, the text must still stay inside that room.
 TEST_P(FormTextFits, DrawsWholeInsideItsWidget)
 {
-    QWidget* widget = form->window.findChild<QWidget*>(QString::fromLatin1(GetParam().name));
+    QWidget* widget = shared().window.findChild<QWidget*>(QString::fromLatin1(GetParam().name));
     ASSERT_NE(widget, nullptr);
     show_page_of(widget);
     ASSERT_TRUE(widget->isVisible());

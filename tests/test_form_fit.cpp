@@ -567,19 +567,7 @@ QStringList misfits_on_every_page(Ui_MainWindow& ui)
 // The filled project, built once for the cases of a suite; each case picks
 // what it needs and changes nothing.
 template <class Param>
-class OnFilledProject : public ::testing::TestWithParam<Param> {
-protected:
-    static void SetUpTestSuite() { filled = new Filled(); }
-    static void TearDownTestSuite()
-    {
-        delete filled;
-        filled = nullptr;
-    }
-    static Filled* filled;
-};
-
-template <class Param>
-Filled* OnFilledProject<Param>::filled = nullptr;
+using OnFilledProject = SuiteShared<Param, Filled>;
 
 // ---------------------------------------------------------------------------
 // Pages
@@ -626,7 +614,7 @@ using FormFitPage = OnFilledProject<PageCase>;
 TEST_P(FormFitPage, EveryTextIsDrawnWhole)
 {
     const PageCase& c = GetParam();
-    Filled& f = *filled;
+    Filled& f = shared();
     ASSERT_EQ(f.app.window->main_win->size(), QSize(1224, 747));
     QWidget* page = f.open(c.main_tab, c.sub_tab);
     MeasuringAnswers boxes;  // the warning check answers with a box
@@ -730,7 +718,7 @@ using FormFitDialog = OnFilledProject<DialogCase>;
 TEST_P(FormFitDialog, EveryTextIsDrawnWhole)
 {
     const DialogCase& c = GetParam();
-    Filled& f = *filled;
+    Filled& f = shared();
     f.open(c.main_tab, c.sub_tab);
     MeasuringAnswers boxes;
     boxes.answers = c.answers;

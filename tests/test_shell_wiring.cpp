@@ -329,20 +329,12 @@ bool has_kind(QObject* o, Signal signal)
 
 // The rows of a table share one window, as the handlers did when one test
 // fired them all; each row watches the calls with a log of its own.
-template <class Row>
-class SharedWindow : public ::testing::TestWithParam<Row> {
-protected:
-    static void SetUpTestSuite() { app = new AppWindow({"Pump"}); }
-    static void TearDownTestSuite()
-    {
-        delete app;
-        app = nullptr;
-    }
-    static AppWindow* app;
+struct PumpWindow : AppWindow {
+    PumpWindow() : AppWindow({"Pump"}) {}
 };
 
 template <class Row>
-AppWindow* SharedWindow<Row>::app = nullptr;
+using SharedWindow = SuiteShared<Row, PumpWindow>;
 
 }  // namespace
 
@@ -356,7 +348,7 @@ using WiredSignal = SharedWindow<Connection>;
 TEST_P(WiredSignal, ReachesExactlyItsHandlerOnce)
 {
     const Connection& c = GetParam();
-    QObject* o = find(app->w(), c.widget);
+    QObject* o = find(shared().w(), c.widget);
     ASSERT_NE(o, nullptr);
     ASSERT_TRUE(has_kind(o, c.signal));
     CallLog log;
@@ -398,7 +390,7 @@ using UnconnectedSignal = SharedWindow<Silent>;
 
 TEST_P(UnconnectedSignal, CallsNothing)
 {
-    QObject* o = find(app->w(), GetParam().name);
+    QObject* o = find(shared().w(), GetParam().name);
     ASSERT_NE(o, nullptr);
     ASSERT_TRUE(has_kind(o, GetParam().signal));
     CallLog log;
@@ -604,7 +596,7 @@ using WindowComboBox = SharedWindow<WheelWidget>;
 
 TEST_P(WindowComboBox, TurnsOnlyWhereAllowed)
 {
-    auto* combo = app->window->main_win->findChild<QComboBox*>(GetParam().name);
+    auto* combo = shared().window->main_win->findChild<QComboBox*>(GetParam().name);
     ASSERT_NE(combo, nullptr);
     make_reachable(combo);
     {
@@ -627,7 +619,7 @@ using WindowList = SharedWindow<WheelWidget>;
 
 TEST_P(WindowList, ScrollsOnlyWhereAllowed)
 {
-    auto* list = app->window->main_win->findChild<QListWidget*>(GetParam().name);
+    auto* list = shared().window->main_win->findChild<QListWidget*>(GetParam().name);
     ASSERT_NE(list, nullptr);
     make_reachable(list);
     {
