@@ -281,6 +281,7 @@ void MainWindow::active_tab()
 
 void MainWindow::load_tabwidget_main(int tab_index)
 {
+    reports_page->release_hidden();
     switch (tab_index) {
     case 0: load_tabwidget_safety(ui->tabWidget_safety->currentIndex()); break;
     case 1: load_tabwidget_security(ui->tabWidget_security->currentIndex()); break;
@@ -292,16 +293,19 @@ void MainWindow::load_tabwidget_main(int tab_index)
 
 void MainWindow::load_tabwidget_safety(int tab_index)
 {
+    reports_page->release_hidden();
     run_page(*this, safety_tabs(), tab_index);
 }
 
 void MainWindow::load_tabwidget_security(int tab_index)
 {
+    reports_page->release_hidden();
     run_page(*this, security_tabs(), tab_index);
 }
 
 void MainWindow::load_tabwidget_performance(int tab_index)
 {
+    reports_page->release_hidden();
     run_page(*this, performance_tabs(), tab_index);
 }
 
@@ -343,6 +347,7 @@ void MainWindow::load_projects()
     }
     if (list_projects.empty()) {
         ui->tabWidget_main->setEnabled(false);
+        reports_page->release_all();
         return;
     }
     if (!ui->tabWidget_main->isEnabled()) {
@@ -360,6 +365,7 @@ void MainWindow::selection_change_project()
     const int main_index = ui->tabWidget_main->currentIndex();
     if (list_projects.empty()) {
         ui->tabWidget_main->setEnabled(false);
+        reports_page->release_all();
         return;
     }
     const int count = static_cast<int>(list_projects.size());

@@ -64,7 +64,7 @@ void write_under_limit(const Report& r, rlim_t limit)
     QStringList printed;
     Stdout::set_sink([&](const QString& line) { printed << line; });
     const int project = RawDb::value("SELECT id FROM projects").toInt();
-    show_pdf_result(r.success_title, PdfTools::generate(r.report, project, kWhen));
+    write_pdf(r.success_title, [&] { return PdfTools::generate(r.report, project, kWhen); });
     Stdout::set_sink({});
     for (const Modal::Request& box : modal.seen)
         std::printf("%sbox %s / %s\n", kChildMark, qPrintable(box.title),

@@ -3,13 +3,19 @@
 // tells the analyst how it went.
 #include "test_report_support.h"
 
+#include "Base/Stdout.h"
 #include "Database/safety/DB_Goals.h"
+#include "Database/safety/DB_Project_Files.h"
 #include "support/AppWindow.h"
 #include "support/Fixture.h"
+#include "support/RawDb.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -17,6 +23,9 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -69,6 +78,124 @@ TEST(ReportPages, EveryVisitRebuildsTheReportOfTheCurrentProject)
     EXPECT_TRUE(app.out.isEmpty()) << app.out.join('\n').toStdString();
 }
 
+std::vector<QPointer<QLabel>> report_labels(AppWindow& app)
+{
+    std::vector<QPointer<QLabel>> out;
+    for (QScrollArea* area : {app.ui().scrollArea_fifith_report, app.ui().scrollArea_stride_report})
+        for (QLabel* label : report_test::labels(*area))
+            out.emplace_back(label);
+    return out;
+}
+
+// The cursor shape at each printed line, "none" without an override cursor.
+struct CursorAtLines {
+    AppWindow& app;
+    QStringList shapes;
+    explicit CursorAtLines(AppWindow& window) : app(window)
+    {
+        Stdout::set_sink([this](const QString& line) {
+            app.out << line;
+            const QCursor* cursor = QApplication::overrideCursor();
+            shapes << (cursor ? QString::number(cursor->shape()) : QString("none"));
+        });
+    }
+    ~CursorAtLines()
+    {
+        Stdout::set_sink([&out = app.out](const QString& line) { out << line; });
+    }
+};
+
+const QString kWait = QString::number(Qt::WaitCursor);
+
+struct Leaving {
+    const char* name;
+    void (*open)(AppWindow&);
+    void (*leave)(AppWindow&);
+};
+
+class ReportLeft : public ::testing::TestWithParam<Leaving> {};
+
+TEST_P(ReportLeft, ReleasesEveryLabelOfTheReport)
+{
+    AppWindow app({"Pump"});
+    const int pump = AppWindow::project_id("Pump");
+    for (int i = 1; i <= 30; ++i)
+        DB_Goals::insert_to_goals(Goal(0, pump, i, "Goal " + QString::number(i),
+                                       "01/02/2024 10:00:00", {}));
+    GetParam().open(app);
+    const std::vector<QPointer<QLabel>> shown = report_labels(app);
+    ASSERT_GE(shown.size(), 3u);
+
+    GetParam().leave(app);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), nullptr), static_cast<long>(shown.size()));
+    EXPECT_EQ(app.ui().scrollArea_fifith_report->widget(), nullptr);
+    EXPECT_EQ(app.ui().scrollArea_stride_report->widget(), nullptr);
+    EXPECT_TRUE(app.out.isEmpty()) << app.out.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, ReportLeft,
+    ::testing::Values(
+        Leaving{"StpaToAnotherSubTab", open_stpa_report,
+                [](AppWindow& app) { app.ui().tabWidget_safety->setCurrentIndex(0); }},
+        Leaving{"StpaToAnotherMainTab", open_stpa_report,
+                [](AppWindow& app) { app.ui().tabWidget_main->setCurrentIndex(2); }},
+        Leaving{"StrideToAnotherSubTab", open_stride_report,
+                [](AppWindow& app) { app.ui().tabWidget_security->setCurrentIndex(1); }},
+        Leaving{"StrideToAnotherMainTab", open_stride_report,
+                [](AppWindow& app) { app.ui().tabWidget_main->setCurrentIndex(0); }},
+        Leaving{"BothToTheLastProjectDeleted",
+                [](AppWindow& app) {
+                    open_stpa_report(app);
+                    open_stride_report(app);
+                },
+                [](AppWindow& app) {
+                    app.modal.answer("OK");
+                    app.ui().button_del_projects->click();
+                }},
+        Leaving{"WindowClosed", open_stpa_report,
+                [](AppWindow& app) { app.w().main_win->close(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReportPages, TheOtherPagesReportStaysBuiltOnlyWhileShown)
+{
+    AppWindow app({"Pump"});
+    open_stpa_report(app);
+    QPointer<QWidget> stpa = app.ui().scrollArea_fifith_report->widget();
+    // Back on the main tab whose current sub-tab is the report: rebuilt, not kept.
+    app.ui().tabWidget_main->setCurrentIndex(1);
+    EXPECT_TRUE(stpa.isNull());
+    app.ui().tabWidget_main->setCurrentIndex(0);
+    EXPECT_EQ(first_texts(app.ui().scrollArea_fifith_report, 1),
+              QStringList{"STPA analysis of Pump"});
+}
+
+TEST(ReportPages, TheWaitCursorShowsWhileBuildingAndGoesOnEveryPath)
+{
+    AppWindow app({"Pump"});
+    const int pump = AppWindow::project_id("Pump");
+    // The unreadable picture prints a line while the report is built.
+    DB_Project_Files::insert_control_srtucture_file(pump, "Files\\gone.png", "x", 1);
+    {
+        CursorAtLines cursor(app);
+        open_stpa_report(app);
+        ASSERT_FALSE(cursor.shapes.isEmpty());
+        EXPECT_EQ(cursor.shapes.first(), kWait);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // A report whose reads fail: the failure is printed with the cursor back.
+    app.ui().tabWidget_safety->setCurrentIndex(0);
+    RawDb::exec("DROP TABLE goals");
+    app.out.clear();
+    CursorAtLines cursor(app);
+    open_stpa_report(app);
+    ASSERT_FALSE(cursor.shapes.isEmpty());
+    EXPECT_EQ(cursor.shapes.count("none"), cursor.shapes.size()) << cursor.shapes.join(' ').toStdString()
+        << app.out.join('\n').toStdString();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 struct Button {
     const char* name;
     void (*open)(AppWindow&);
@@ -88,8 +215,14 @@ TEST_P(GeneratePdf, WritesTheFileAndNamesItInTheBox)
                             ? app.ui().scrollArea_fifith_report
                             : app.ui().scrollArea_stride_report;
     QPointer<QWidget> shown = area->widget();
+    bool wait_at_box = true;
+    app.modal.look_at_request = [&](const Modal::Request&) {
+        wait_at_box = QApplication::overrideCursor() != nullptr;
+    };
     QTest::mouseClick(app.ui().*GetParam().button, Qt::LeftButton);
 
+    // The box comes once the write is over: the wait cursor is gone.
+    EXPECT_FALSE(wait_at_box);
     ASSERT_EQ(app.modal.seen.size(), 1u);
     const Modal::Request box = app.modal.seen.front();
     EXPECT_EQ(box.title, GetParam().success_title);
@@ -108,8 +241,13 @@ TEST_P(GeneratePdf, WithoutTheReportsFolderShowsTheFailureBox)
     AppWindow app({"Pump"});
     ASSERT_TRUE(QDir().rmdir("Reports"));
     GetParam().open(app);
+    app.out.clear();
+    CursorAtLines cursor(app);
     QTest::mouseClick(app.ui().*GetParam().button, Qt::LeftButton);
 
+    // The reason is printed during the write, under the wait cursor; the box after it.
+    EXPECT_EQ(cursor.shapes, QStringList{kWait});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     ASSERT_EQ(app.modal.seen.size(), 1u);
     EXPECT_EQ(app.modal.seen.front().title, "Error to create PDF");
     EXPECT_EQ(app.modal.seen.front().text, "If the file is open, close and try again...");

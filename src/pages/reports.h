@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
+
+class QObject;
 class Ui_MainWindow;
 
 // The own state of the on-screen and PDF reports. MainWindow holds it
@@ -9,9 +13,23 @@ class Ui_MainWindow;
 // builds: each visit and each write reads the database afresh.
 struct ReportsPage {
     explicit ReportsPage(Ui_MainWindow& ui);
+    ~ReportsPage();
+
+    // A report lives only while its page shows. Left built in a hidden page,
+    // its labels cost every tab switch and page load a walk over them, and
+    // hundreds of MiB at large projects. The tab dispatch calls this before
+    // it loads a page.
+    void release_hidden();
+    // Both reports go: no project is left, or the window closes.
+    void release_all();
+
+private:
+    Ui_MainWindow& ui;
+    std::unique_ptr<QObject> close_watch;
 };
 
-// Tells the analyst how a PDF write went: for a result that begins with
-// "Error" the box "Error to create PDF", otherwise the result text in a box
-// titled `success_title`. The three report buttons share it.
-void show_pdf_result(const QString& success_title, const QString& result);
+// Writes a PDF under the wait cursor and tells the analyst how it went: for a
+// result that begins with "Error" the box "Error to create PDF", otherwise
+// the result text in a box titled `success_title`. The three report buttons
+// share it.
+void write_pdf(const QString& success_title, const std::function<QString()>& write);

@@ -14,6 +14,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Reports {
 
 namespace {
@@ -35,6 +39,19 @@ QLabel* text_label(const QString& text, const QFont& font, Qt::Alignment alignme
     label->setAlignment(alignment);
     label->setWordWrap(true);
     return label;
+}
+
+// The old report goes hidden: each label queues an event and every deletion
+// searches that queue, so deleting thousands of shown labels costs time that
+// grows with the square of their number. The area takes in the going at
+// once, or its pending layout request makes the next show quadratic too.
+void discard(QScrollArea& area)
+{
+    if (QWidget* old = area.widget()) {
+        old->hide();
+        delete old;
+    }
+    QCoreApplication::sendPostedEvents(&area, QEvent::LayoutRequest);
 }
 
 }  // namespace
@@ -92,17 +109,9 @@ QLabel* label_for(const ReportItem& item)
 
 void show_report(QScrollArea& area, const ReportItems& items)
 {
-    // The old report goes first, hidden, before the new labels are made: each
-    // new label queues an event and every deletion searches that queue, so
-    // deleting thousands of labels behind thousands of new ones costs time
-    // that grows with the square of their number. The area takes in the going
-    // before the new report is shown, or its pending layout request makes the
-    // show quadratic too.
-    if (QWidget* old = area.widget()) {
-        old->hide();
-        delete old;
-    }
-    QCoreApplication::sendPostedEvents(&area, QEvent::LayoutRequest);
+    // The old report goes before the new labels are made, or every deletion
+    // would search a queue holding an event for each new label.
+    discard(area);
 
     auto* top = new QWidget;
     auto* top_layout = new QVBoxLayout(top);
@@ -131,6 +140,16 @@ void show_report(QScrollArea& area, const ReportItems& items)
         ++in_run;
     }
     area.setWidget(top);
+}
+
+void release_report(QScrollArea& area)
+{
+    if (!area.widget())
+        return;
+    discard(area);
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace Reports

@@ -26,5 +26,8 @@ QLabel* label_for(const ReportItem& item);
 // Replaces the scroll area's widget by a new one holding the items' labels in
 // order; the previous widget is discarded.
 void show_report(QScrollArea& area, const ReportItems& items);
+// Discards the scroll area's report, if any, and gives the freed memory back
+// to the system: a report is thousands of labels of a few KiB each.
+void release_report(QScrollArea& area);
 
 }  // namespace Reports

@@ -90,6 +90,8 @@ void set_field(QDialog* dialog, const QString& name, const QString& value)
 
 QString ModalScript::respond(const Modal::Request& request)
 {
+    if (look_at_request)
+        look_at_request(request);
     Modal::Request record = request;
     record.dialog = nullptr;
     seen.push_back(record);

@@ -46,6 +46,8 @@ public:
 
     // Called with each dialog before it is filled and answered, to read what it shows.
     std::function<void(QDialog&)> look_at_dialog;
+    // Called with each request as it comes, to read the state it comes in.
+    std::function<void(const Modal::Request&)> look_at_request;
 
     // Titles of the requests seen, in order.
     QStringList titles() const;

@@ -374,8 +374,8 @@ void MainWindow::on_button_conflict_res_change()
 
 void MainWindow::on_button_conflict_res_print_report()
 {
-    show_pdf_result(QStringLiteral("New Performance Report"),
-                    PdfTools::Generate_PDF_Performance(id_project));
+    write_pdf(QStringLiteral("New Performance Report"),
+              [this] { return PdfTools::Generate_PDF_Performance(id_project); });
 }
 
 // ---------------------------------------------------------------------------
