@@ -314,11 +314,39 @@ long long syncs()
 
 }  // namespace Sync_Counter
 
+namespace {
+
+// A "Name:   1234 kB" line of /proc/self/status, -1 where there is none.
+long status_kib(const char* name)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = QByteArray(name) + ':';
+    for (const QByteArray& row : status.readAll().split('\n'))
+        if (row.startsWith(key))
+            return row.mid(key.size()).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+}  // namespace
+
 long peak_rss_kib()
 {
+    // VmHWM is the process's own: getrusage's maximum is carried over an
+    // exec, so a child started from a large process would report the
+    // parent's peak.
+    const long hwm = status_kib("VmHWM");
+    if (hwm >= 0)
+        return hwm;
     struct rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+long rss_kib()
+{
+    return status_kib("VmRSS");
 }
 
 // ---------------------------------------------------------------------------

@@ -69,8 +69,10 @@ long long syncs();
 
 }  // namespace Sync_Counter
 
-// The process's peak resident set so far, in KiB.
+// The process's own peak resident set so far, in KiB.
 long peak_rss_kib();
+// Its resident set now, in KiB (-1 where the platform does not tell).
+long rss_kib();
 
 // Rows per table of the database file, every table of the schema.
 using Table_Rows = std::map<QString, long long>;

@@ -8,6 +8,7 @@
 #include "Measure.h"
 #include "Page_Family.h"
 #include "Project_Generator.h"
+#include "Screen_Reports.h"
 
 #include "Constant.h"
 #include "Database/DB.h"
@@ -84,6 +85,7 @@ struct Options {
     bool keep = false;
     bool wall = false;
     QString pages;  // only the page families whose name holds this; empty: all
+    bool reports_only = false;  // only the reports on screen
 };
 
 // A working folder with the folders the program expects; the current one
@@ -487,7 +489,7 @@ void measure_first_paint(const QString& generated, int runs)
 
 int usage_error(const char* program)
 {
-    std::fprintf(stderr, "usage: %s [--runs N] [--scale N] [--keep] [--wall] [--pages TEXT]\n",
+    std::fprintf(stderr, "usage: %s [--runs N] [--scale N] [--keep] [--wall] [--pages TEXT] [--reports-only]\n",
                  program);
     return 2;
 }
@@ -499,6 +501,8 @@ int main(int argc, char** argv)
     const auto process_start = std::chrono::steady_clock::now();
     if (argc == 3 && std::strcmp(argv[1], First_Paint::CHILD_OPTION) == 0)
         return First_Paint::child(argc, argv, process_start);
+    if (argc == 4 && std::strcmp(argv[1], Screen_Reports::CHILD_OPTION) == 0)
+        return Screen_Reports::child(argc, argv);
 
     Options options;
     for (int i = 1; i < argc; ++i) {
@@ -518,6 +522,8 @@ int main(int argc, char** argv)
             options.keep = true;
         } else if (std::strcmp(argv[i], "--wall") == 0) {
             options.wall = true;
+        } else if (std::strcmp(argv[i], "--reports-only") == 0) {
+            options.reports_only = true;
         } else if (std::strcmp(argv[i], "--pages") == 0 && i + 1 < argc) {
             options.pages = QString::fromLocal8Bit(argv[++i]);
         } else {
@@ -536,7 +542,7 @@ int main(int argc, char** argv)
 
         // The 1x project first, for the growth of each ratio.
         std::map<QString, double> ratio_at_1x;
-        if (options.scale != 1) {
+        if (options.scale != 1 && !options.reports_only) {
             Working_Folder folder(false);
             start_up();
             line("Baseline:");
@@ -565,32 +571,39 @@ int main(int argc, char** argv)
         const QString pristine = folder.path() + "/Database/pristine.db";
         copy_file(QString::fromUtf8(Constant::DB_FILE), pristine);
 
-        line("");
-        print_reads(measure_reads(project, options.runs), ratio_at_1x, options.scale);
-        line("alone: each table function in its own transaction on the kept connection; 1 scope: "
-             "the same calls inside one DB::Scope; ratio: alone / plain; conns, stmts: "
-             "connections opened and statements run by one pass alone.");
+        if (!options.reports_only) {
+            line("");
+            print_reads(measure_reads(project, options.runs), ratio_at_1x, options.scale);
+            line("alone: each table function in its own transaction on the kept connection; 1 scope: "
+                 "the same calls inside one DB::Scope; ratio: alone / plain; conns, stmts: "
+                 "connections opened and statements run by one pass alone.");
 
-        line("");
-        {
-            QStringList out;
-            Stdout::set_sink([&](const QString& text) { out << text; });
-            MainWindow window;
-            window.show();
-            window.active_tab();
-            window.load_projects();
-            QApplication::processEvents();
-            Stdout::set_sink({});
-            if (!out.isEmpty())
-                loud("the window printed while it opened: " + out.join(" | "));
-            print_pages(measure_pages(window, project.id_project, options.runs, options.pages));
+            line("");
+            {
+                QStringList out;
+                Stdout::set_sink([&](const QString& text) { out << text; });
+                MainWindow window;
+                window.show();
+                window.active_tab();
+                window.load_projects();
+                QApplication::processEvents();
+                Stdout::set_sink({});
+                if (!out.isEmpty())
+                    loud("the window printed while it opened: " + out.join(" | "));
+                print_pages(measure_pages(window, project.id_project, options.runs, options.pages));
+            }
+
+            line("");
+            measure_delete(project, pristine, options.runs);
+
+            line("");
+            measure_first_paint(pristine, options.runs);
         }
-
         line("");
-        measure_delete(project, pristine, options.runs);
-
-        line("");
-        measure_first_paint(pristine, options.runs);
+        line("The reports on screen, in a process of their own on the generated project:");
+        failures += Screen_Reports::run_child(
+            QCoreApplication::applicationFilePath().toLocal8Bit().constData(), folder.path(),
+            options.runs, options.wall);
 
         line("");
         line(QString("Peak memory of this benchmark process: %1 MiB")

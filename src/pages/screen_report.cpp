@@ -30,15 +30,63 @@ QFont arial(int point_size, bool bold = false)
     return font;
 }
 
-QLabel* text_label(const QString& text, const QFont& font, Qt::Alignment alignment)
+// The report's four faces, made once per report: labels that share one font
+// share its resolved face instead of each resolving a copy of its own.
+struct Faces {
+    QFont title = arial(14);
+    QFont subtitle = arial(12, true);
+    QFont text12 = arial(12);
+    QFont text11 = arial(11);
+};
+
+// Made in its parent, if any: a label made alone and then put in a layout is
+// a window first and pays the move into its parent.
+QLabel* text_label(const QString& text, const QFont& font, Qt::Alignment alignment,
+                   QWidget* parent = nullptr)
 {
-    auto* label = new QLabel;
+    auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setFont(font);
     label->setAlignment(alignment);
     label->setWordWrap(true);
     return label;
+}
+
+QLabel* image_label(const QString& stored_path, const QFont& error_font, QWidget* parent)
+{
+    QImageReader reader(Paths::disk_path(stored_path));
+    const QImage image = reader.read();
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
+        Stdout::print_line("Error to load image " + stored_path + ": " + reader.errorString());
+        return text_label(QStringLiteral("  Error to load image"), error_font, Qt::AlignLeft,
+                          parent);
+    }
+    // The height keeps the aspect ratio; fitting 1000 x height again could
+    // round the width down to 999.
+    const int height = static_cast<int>(1000LL * image.height() / image.width());
+    auto* label = new QLabel(parent);
+    label->setPixmap(QPixmap::fromImage(image).scaled(1000, height, Qt::IgnoreAspectRatio,
+                                                      Qt::SmoothTransformation));
+    label->setAlignment(Qt::AlignLeft);
+    label->setWordWrap(false);
+    return label;
+}
+
+QLabel* make_label(const ReportItem& item, const Faces& faces, QWidget* parent)
+{
+    switch (item.kind) {
+    case ItemKind::Title14:
+        return text_label(item.text.screen_text(), faces.title, Qt::AlignCenter, parent);
+    case ItemKind::Subtitle12:
+        return text_label(item.text.screen_text(), faces.subtitle, Qt::AlignLeft, parent);
+    case ItemKind::Text12:
+        return text_label("  " + item.text.screen_text(), faces.text12, Qt::AlignLeft, parent);
+    case ItemKind::Text11:
+        return text_label("  " + item.text.screen_text(), faces.text11, Qt::AlignLeft, parent);
+    case ItemKind::Picture: return image_label(item.text.lines().first(), faces.text11, parent);
+    }
+    return nullptr;
 }
 
 // The old report goes hidden: each label queues an event and every deletion
@@ -58,53 +106,32 @@ void discard(QScrollArea& area)
 
 QLabel* get_label_14_title(const ReportText& text)
 {
-    return text_label(text.screen_text(), arial(14), Qt::AlignCenter);
+    return make_label({ItemKind::Title14, text}, Faces(), nullptr);
 }
 
 QLabel* get_label_12_bold_subtitle(const ReportText& text)
 {
-    return text_label(text.screen_text(), arial(12, true), Qt::AlignLeft);
+    return make_label({ItemKind::Subtitle12, text}, Faces(), nullptr);
 }
 
 QLabel* get_label_12_text(const ReportText& text)
 {
-    return text_label("  " + text.screen_text(), arial(12), Qt::AlignLeft);
+    return make_label({ItemKind::Text12, text}, Faces(), nullptr);
 }
 
 QLabel* get_label_11_text(const ReportText& text)
 {
-    return text_label("  " + text.screen_text(), arial(11), Qt::AlignLeft);
+    return make_label({ItemKind::Text11, text}, Faces(), nullptr);
 }
 
 QLabel* get_label_image(const QString& stored_path)
 {
-    QImageReader reader(Paths::disk_path(stored_path));
-    const QImage image = reader.read();
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
-        Stdout::print_line("Error to load image " + stored_path + ": " + reader.errorString());
-        return get_label_11_text(QStringLiteral("Error to load image"));
-    }
-    // The height keeps the aspect ratio; fitting 1000 x height again could
-    // round the width down to 999.
-    const int height = static_cast<int>(1000LL * image.height() / image.width());
-    auto* label = new QLabel;
-    label->setPixmap(QPixmap::fromImage(image).scaled(1000, height, Qt::IgnoreAspectRatio,
-                                                      Qt::SmoothTransformation));
-    label->setAlignment(Qt::AlignLeft);
-    label->setWordWrap(false);
-    return label;
+    return make_label({ItemKind::Picture, stored_path}, Faces(), nullptr);
 }
 
 QLabel* label_for(const ReportItem& item)
 {
-    switch (item.kind) {
-    case ItemKind::Title14: return get_label_14_title(item.text);
-    case ItemKind::Subtitle12: return get_label_12_bold_subtitle(item.text);
-    case ItemKind::Text12: return get_label_12_text(item.text);
-    case ItemKind::Text11: return get_label_11_text(item.text);
-    case ItemKind::Picture: return get_label_image(item.text.lines().first());
-    }
-    return nullptr;
+    return make_label(item, Faces(), nullptr);
 }
 
 void show_report(QScrollArea& area, const ReportItems& items)
@@ -113,10 +140,11 @@ void show_report(QScrollArea& area, const ReportItems& items)
     // would search a queue holding an event for each new label.
     discard(area);
 
+    const Faces faces;
     auto* top = new QWidget;
     auto* top_layout = new QVBoxLayout(top);
     auto* box = new QGroupBox(QString(), top);
-    box->setFont(arial(11));
+    box->setFont(faces.text11);
     auto* layout = new QVBoxLayout(box);
     top_layout->addWidget(box);
     // The labels stand in runs under plain containers, spaced as one column:
@@ -125,18 +153,19 @@ void show_report(QScrollArea& area, const ReportItems& items)
     // that grows with the square of their number.
     constexpr int RUN = 64;
     const int spacing = layout->spacing();
-    QVBoxLayout* run = nullptr;
+    QWidget* run = nullptr;
+    QVBoxLayout* run_layout = nullptr;
     int in_run = 0;
     for (const ReportItem& item : items) {
         if (!run || in_run == RUN) {
-            auto* container = new QWidget(box);
-            run = new QVBoxLayout(container);
-            run->setContentsMargins(0, 0, 0, 0);
-            run->setSpacing(spacing);
-            layout->addWidget(container);
+            run = new QWidget(box);
+            run_layout = new QVBoxLayout(run);
+            run_layout->setContentsMargins(0, 0, 0, 0);
+            run_layout->setSpacing(spacing);
+            layout->addWidget(run);
             in_run = 0;
         }
-        run->addWidget(label_for(item));
+        run_layout->addWidget(make_label(item, faces, run));
         ++in_run;
     }
     area.setWidget(top);

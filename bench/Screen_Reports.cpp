@@ -1,0 +1,539 @@
+#include "Screen_Reports.h"
+
+#include "Measure.h"
+
+#include "Base/Paths.h"
+#include "Base/Stdout.h"
+#include "Tools/Safety_tools_dictionary.h"
+#include "app.h"
+#include "app_state.h"
+#include "pages/screen_report.h"
+#include "reports/stpa_report.h"
+#include "reports/stride_report.h"
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QProcess>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace Screen_Reports {
+
+namespace {
+
+int failures = 0;
+
+void line(const QString& text)
+{
+    std::printf("%s\n", text.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+void loud(const QString& text)
+{
+    ++failures;
+    line("!!! MISMATCH: " + text);
+}
+
+QString cell(double ms)
+{
+    return QString::number(ms, 'f', ms < 10 ? 2 : 1);
+}
+
+QString times(double ratio)
+{
+    return QString::number(ratio, 'f', 2) + "x";
+}
+
+QString mib(long kib)
+{
+    return QString::number(kib / 1024.0, 'f', 1);
+}
+
+QString columns(const QStringList& cells, const std::vector<int>& widths)
+{
+    QString out;
+    for (int i = 0; i < cells.size(); ++i) {
+        const int w = widths.at(static_cast<size_t>(i));
+        out += w < 0 ? cells.at(i).leftJustified(-w) : cells.at(i).rightJustified(w);
+    }
+    return out;
+}
+
+QString verdict(bool ok)
+{
+    return ok ? "ok" : "over";
+}
+
+// The widgets' deferred work: the layouts, then the repaint they ask for.
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+// Freed memory goes back to the system before a reading, in every state
+// alike, so that the figures compare what is alive.
+long trimmed_rss_kib()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    return rss_kib();
+}
+
+struct Spot {
+    int main, sub;
+};
+
+constexpr Spot PURPOSE{0, 0};
+constexpr Spot UCA{0, 2};
+constexpr Spot GRAPHICAL{0, 4};
+
+QTabWidget* sub_tabs(Ui_MainWindow& ui, int main)
+{
+    QTabWidget* const tabs[] = {ui.tabWidget_safety, ui.tabWidget_security, nullptr,
+                                ui.tabWidget_performance};
+    return main >= 0 && main < 4 ? tabs[main] : nullptr;
+}
+
+// As the analyst clicks: the sub-tab first when its main tab shows (the
+// handler loads it), else set quietly behind the main tab, whose handler
+// then loads it. Nothing happens when the spot already shows.
+void go(Ui_MainWindow& ui, Spot to)
+{
+    QTabWidget* sub = sub_tabs(ui, to.main);
+    if (ui.tabWidget_main->currentIndex() == to.main) {
+        if (sub)
+            sub->setCurrentIndex(to.sub);
+        return;
+    }
+    if (sub) {
+        const QSignalBlocker quiet(sub);
+        sub->setCurrentIndex(to.sub);
+    }
+    ui.tabWidget_main->setCurrentIndex(to.main);
+}
+
+// The same spot on a form with no handlers.
+void show_quietly(Ui_MainWindow& form, Spot at)
+{
+    const QSignalBlocker main_quiet(form.tabWidget_main);
+    form.tabWidget_main->setCurrentIndex(at.main);
+    if (QTabWidget* sub = sub_tabs(form, at.main)) {
+        const QSignalBlocker sub_quiet(sub);
+        sub->setCurrentIndex(at.sub);
+    }
+}
+
+int labels_in(const QScrollArea& area)
+{
+    return area.widget() ? area.widget()->findChildren<QLabel*>().size() : 0;
+}
+
+int labels_alive()
+{
+    int n = 0;
+    for (QWidget* widget : QApplication::allWidgets())
+        n += qobject_cast<QLabel*>(widget) != nullptr;
+    return n;
+}
+
+// What the analyst sees of each label, in order: its text or picture, font,
+// alignment, wrapping and text format; and the runs they stand in.
+QStringList label_states(const QScrollArea& area)
+{
+    QStringList out;
+    if (!area.widget())
+        return out;
+    for (const QLabel* label : area.widget()->findChildren<QLabel*>()) {
+        const QPixmap pixmap = label->pixmap(Qt::ReturnByValue);
+        QString picture;
+        if (!pixmap.isNull()) {
+            const QImage image = pixmap.toImage();
+            picture = QString("%1x%2 %3")
+                          .arg(image.width())
+                          .arg(image.height())
+                          .arg(QString::fromLatin1(
+                              QCryptographicHash::hash(
+                                  QByteArray::fromRawData(
+                                      reinterpret_cast<const char*>(image.constBits()),
+                                      static_cast<int>(image.sizeInBytes())),
+                                  QCryptographicHash::Md5)
+                                  .toHex()));
+        }
+        out << QString("%1|%2|%3|%4|%5|%6|%7")
+                   .arg(label->text(), label->font().toString())
+                   .arg(static_cast<int>(label->alignment()))
+                   .arg(label->wordWrap())
+                   .arg(static_cast<int>(label->textFormat()))
+                   .arg(picture)
+                   .arg(label->parentWidget()->layout()->indexOf(const_cast<QLabel*>(label)));
+    }
+    return out;
+}
+
+QFont arial(int point_size, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(point_size);
+    font.setBold(bold);
+    return font;
+}
+
+// The floor: the same items as the same labels, made with Qt alone straight
+// into the area, in runs of 64 under one group box as the page shows them.
+void floor_report(QScrollArea& area, const Reports::ReportItems& items)
+{
+    delete area.takeWidget();
+    QCoreApplication::sendPostedEvents(&area, QEvent::LayoutRequest);
+    const QFont title = arial(14), subtitle = arial(12, true), text12 = arial(12),
+                text11 = arial(11);
+    auto* top = new QWidget;
+    auto* top_layout = new QVBoxLayout(top);
+    auto* box = new QGroupBox(QString(), top);
+    box->setFont(text11);
+    auto* layout = new QVBoxLayout(box);
+    top_layout->addWidget(box);
+    QWidget* run = nullptr;
+    QVBoxLayout* run_layout = nullptr;
+    int in_run = 0;
+    for (const Reports::ReportItem& item : items) {
+        if (!run || in_run == 64) {
+            run = new QWidget(box);
+            run_layout = new QVBoxLayout(run);
+            run_layout->setContentsMargins(0, 0, 0, 0);
+            run_layout->setSpacing(layout->spacing());
+            layout->addWidget(run);
+            in_run = 0;
+        }
+        auto* label = new QLabel(run);
+        const auto text = [&](const QString& shown, const QFont& font, Qt::Alignment alignment) {
+            label->setTextFormat(Qt::PlainText);
+            label->setText(shown);
+            label->setFont(font);
+            label->setAlignment(alignment);
+            label->setWordWrap(true);
+        };
+        switch (item.kind) {
+        case Reports::ItemKind::Title14: text(item.text.screen_text(), title, Qt::AlignCenter); break;
+        case Reports::ItemKind::Subtitle12:
+            text(item.text.screen_text(), subtitle, Qt::AlignLeft);
+            break;
+        case Reports::ItemKind::Text12: text("  " + item.text.screen_text(), text12, Qt::AlignLeft); break;
+        case Reports::ItemKind::Text11: text("  " + item.text.screen_text(), text11, Qt::AlignLeft); break;
+        case Reports::ItemKind::Picture: {
+            const QImage image =
+                QImageReader(Paths::disk_path(item.text.lines().first())).read();
+            if (image.isNull()) {
+                text("  Error to load image", text11, Qt::AlignLeft);
+                break;
+            }
+            label->setPixmap(QPixmap::fromImage(image).scaled(
+                1000, static_cast<int>(1000LL * image.height() / image.width()),
+                Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            label->setAlignment(Qt::AlignLeft);
+            break;
+        }
+        }
+        run_layout->addWidget(label);
+        ++in_run;
+    }
+    area.setWidget(top);
+}
+
+struct Family {
+    QString name;
+    Spot spot;
+    QScrollArea* Ui_MainWindow::*area;
+    std::function<Reports::ReportItems()> items;
+};
+
+struct Family_Result {
+    QString name;
+    int labels = 0;
+    double first_ms = 0, later_ms = 0, leave_ms = 0, make_ms = 0, floor_ms = 0, rebuild_ms = 0;
+    long shown_kib = 0;
+};
+
+struct Other_Pages {
+    double switches_ms = 0, uca_ms = 0;
+    long rss_kib = 0;
+    int labels = 0;
+};
+
+Other_Pages other_pages(Ui_MainWindow& ui, int runs)
+{
+    go(ui, GRAPHICAL);
+    settle();
+    Other_Pages r;
+    r.switches_ms = median_ms(runs, [&] {
+        go(ui, PURPOSE);
+        settle();
+        go(ui, GRAPHICAL);
+        settle();
+    });
+    std::vector<double> uca;
+    for (int i = 0; i < runs; ++i) {
+        uca.push_back(elapsed_ms([&] {
+            go(ui, UCA);
+            settle();
+        }));
+        go(ui, GRAPHICAL);
+        settle();
+    }
+    r.uca_ms = median(uca);
+    r.rss_kib = trimmed_rss_kib();
+    r.labels = labels_alive();
+    return r;
+}
+
+Family_Result measure(MainWindow& window, Ui_MainWindow& form, const Family& family, int runs)
+{
+    Ui_MainWindow& ui = *window.ui;
+    QScrollArea& area = *(ui.*family.area);
+    Family_Result r;
+    r.name = family.name;
+    go(ui, PURPOSE);
+    settle();
+    const int before = labels_alive();
+
+    r.first_ms = elapsed_ms([&] {
+        go(ui, family.spot);
+        settle();
+    });
+    r.labels = labels_in(area);
+    r.shown_kib = rss_kib();
+    r.leave_ms = elapsed_ms([&] {
+        go(ui, PURPOSE);
+        settle();
+    });
+    if (area.widget() || labels_alive() != before)
+        loud(QString("%1: %2 labels alive after leaving the page, %3 before the visit")
+                 .arg(family.name)
+                 .arg(labels_alive())
+                 .arg(before));
+
+    std::vector<double> later, leave;
+    for (int i = 0; i < runs; ++i) {
+        later.push_back(elapsed_ms([&] {
+            go(ui, family.spot);
+            settle();
+        }));
+        leave.push_back(elapsed_ms([&] {
+            go(ui, PURPOSE);
+            settle();
+        }));
+    }
+    r.later_ms = median(later);
+    r.leave_ms = std::max(r.leave_ms, median(leave));
+
+    // The labels alone, from the items the page shows, on the page in view.
+    go(ui, family.spot);
+    settle();
+    const Reports::ReportItems items = family.items();
+    std::vector<double> make, rebuild;
+    for (int i = 0; i < runs; ++i) {
+        rebuild.push_back(elapsed_ms([&] {
+            Reports::show_report(area, items);
+            settle();
+        }));
+        Reports::release_report(area);
+        settle();
+        make.push_back(elapsed_ms([&] {
+            Reports::show_report(area, items);
+            settle();
+        }));
+    }
+    r.make_ms = median(make);
+    r.rebuild_ms = median(rebuild);
+
+    QScrollArea& floor_area = *(form.*family.area);
+    show_quietly(form, family.spot);
+    settle();
+    std::vector<double> floor;
+    for (int i = 0; i < runs; ++i) {
+        delete floor_area.takeWidget();
+        trimmed_rss_kib();
+        settle();
+        floor.push_back(elapsed_ms([&] {
+            floor_report(floor_area, items);
+            settle();
+        }));
+    }
+    r.floor_ms = median(floor);
+    const QStringList page = label_states(area), plain = label_states(floor_area);
+    if (page != plain || page.isEmpty()) {
+        int i = 0;
+        while (i < page.size() && i < plain.size() && page.at(i) == plain.at(i))
+            ++i;
+        loud(QString("%1: the page's %2 labels and the floor's %3 part at label %4: \"%5\" "
+                     "against \"%6\"")
+                 .arg(family.name)
+                 .arg(page.size())
+                 .arg(plain.size())
+                 .arg(i)
+                 .arg(page.value(i).left(200), plain.value(i).left(200)));
+    }
+    delete floor_area.takeWidget();
+    go(ui, GRAPHICAL);
+    settle();
+    return r;
+}
+
+void print(const std::vector<Family_Result>& results, const Other_Pages& none,
+           const Other_Pages& after)
+{
+    const std::vector<int> widths = {-14, 8, 10, 10, 8, 10, 8, 10, 10, 8, 8, 10, 10};
+    line(columns({"report", "labels", "first ms", "us/label", "later", "leave ms", "leave",
+                  "make ms", "floor ms", "make", "rebuild", "shown MiB", "targets"},
+                 widths));
+    line(QString(124, '-'));
+    for (const Family_Result& r : results) {
+        const double later = r.later_ms / r.first_ms;
+        const double leave = r.leave_ms / r.first_ms;
+        const double make = r.make_ms / r.floor_ms;
+        QStringList missed;
+        if (later > 1.1)
+            missed << "later";
+        if (leave > 0.2)
+            missed << "leave";
+        if (make > 1.3)
+            missed << "make";
+        line(columns({r.name, QString::number(r.labels), cell(r.first_ms),
+                      QString::number(1000.0 * r.first_ms / std::max(1, r.labels), 'f', 1),
+                      times(later), cell(r.leave_ms), times(leave), cell(r.make_ms),
+                      cell(r.floor_ms), times(make), times(r.rebuild_ms / r.make_ms),
+                      mib(r.shown_kib), missed.isEmpty() ? "ok" : missed.join(",")},
+                     widths));
+    }
+    line("first: entering the page the first time; later: a later visit over the first "
+         "(target 1.1); leave: leaving the page (to Purpose of the Analysis) over the "
+         "first visit (target 0.2); make: the labels from the page's items over the floor "
+         "that makes the same labels with Qt alone (target 1.3); rebuild: a report made "
+         "over one shown (a change of project on the page) over make; shown MiB: resident "
+         "with the report shown.");
+    line("");
+    const std::vector<int> w2 = {-44, 12, 12, 9, 8};
+    line(columns({"the other pages", "no report", "one left", "ratio", "target"}, w2));
+    line(QString(85, '-'));
+    const auto row = [&](const QString& name, double a, double b, bool ok) {
+        line(columns({name, cell(a), cell(b), times(b / a), verdict(ok)}, w2));
+    };
+    row("a pair of tab switches, ms", none.switches_ms, after.switches_ms,
+        after.switches_ms <= 1.1 * none.switches_ms);
+    row("Unsafe Control Actions page load, ms", none.uca_ms, after.uca_ms,
+        after.uca_ms <= 1.1 * none.uca_ms);
+    line(columns({"resident MiB", mib(none.rss_kib), mib(after.rss_kib),
+                  "+" + mib(after.rss_kib - none.rss_kib),
+                  verdict(after.rss_kib - none.rss_kib <= 50 * 1024)},
+                 w2));
+    line(columns({"labels alive", QString::number(none.labels), QString::number(after.labels),
+                  "", verdict(none.labels == after.labels)},
+                 w2));
+    line("no report: every page visited, no report ever shown; one left: after both reports "
+         "were shown, left and made again above. Pair: Graphical Control Structure to "
+         "Purpose of the Analysis and back; targets 1.1 and +50 MiB.");
+    line(QString("Peak memory of this child (the program's own, VmHWM): %1 MiB")
+             .arg(mib(peak_rss_kib())));
+}
+
+}  // namespace
+
+int run_child(const char* program, const QString& folder, int runs, bool wall)
+{
+    std::fflush(stdout);
+    QProcess child;
+    child.setWorkingDirectory(folder);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!env.contains("QT_QPA_PLATFORM"))
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QString::fromLocal8Bit(program),
+                {CHILD_OPTION, QString::number(runs), wall ? "wall" : "cpu"});
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit)
+        return 1;
+    return child.exitCode();
+}
+
+int child(int argc, char** argv)
+{
+    const int runs = std::max(1, std::atoi(argv[2]));
+    use_clock(std::strcmp(argv[3], "wall") == 0 ? Clock::Wall : Clock::Thread_Cpu);
+    // As main() of the program.
+    Dictionary::init_default_elements_dictionary();
+    Dictionary::init_safety_elements_dictionary();
+    init_run_time_state();
+    QApplication app(argc, argv);
+    use_program_font();
+    QStringList printed;
+    Stdout::set_sink([&](const QString& text) { printed << text; });
+
+    MainWindow window;
+    window.show();
+    window.active_tab();
+    window.load_projects();
+    // The floor's form lives throughout, hidden but while the floors are made,
+    // so that it weighs alike in every reading.
+    QMainWindow bare;
+    Ui_MainWindow form;
+    form.setupUi(&bare);
+    bare.resize(window.main_win->size());
+    settle();
+    Ui_MainWindow& ui = *window.ui;
+    // Every page but the reports, as an analyst would have them.
+    const std::vector<Spot> pages = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 0}, {1, 1},
+                                     {2, 0}, {3, 0}, {3, 1}, {3, 2}, {3, 3}, GRAPHICAL};
+    for (const Spot& spot : pages) {
+        go(ui, spot);
+        settle();
+    }
+    const Other_Pages none = other_pages(ui, runs);
+    bare.show();
+    settle();
+
+    const int project = id_project;
+    const std::vector<Family> families = {
+        {"STPA Report", {0, 5}, &Ui_MainWindow::scrollArea_fifith_report,
+         [project] {
+             return Reports::stpa_report(project, Reports::StpaSwitches::screen(), {});
+         }},
+        {"STRIDE Report", {1, 2}, &Ui_MainWindow::scrollArea_stride_report,
+         [project] {
+             return Reports::stride_report(project, Reports::StrideSwitches::screen(), {});
+         }},
+    };
+    std::vector<Family_Result> results;
+    for (const Family& family : families)
+        results.push_back(measure(window, form, family, runs));
+    bare.hide();
+    settle();
+    const Other_Pages after = other_pages(ui, runs);
+
+    Stdout::set_sink({});
+    if (!printed.isEmpty())
+        loud("the window printed: " + printed.join(" | ").left(300));
+    print(results, none, after);
+    return failures;
+}
+
+}  // namespace Screen_Reports
