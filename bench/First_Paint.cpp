@@ -71,10 +71,7 @@ Result run_child(const char* program, Mode mode, const QString& folder)
 {
     QProcess child;
     child.setWorkingDirectory(folder);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!env.contains("QT_QPA_PLATFORM"))
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-    child.setProcessEnvironment(env);
+    child.setProcessEnvironment(child_environment());
     child.start(QString::fromLocal8Bit(program),
                 {CHILD_OPTION, mode == Mode::Bare ? QString("bare") : QString("app")});
     if (!child.waitForFinished(120000) || child.exitCode() != 0)

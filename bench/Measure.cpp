@@ -422,3 +422,11 @@ void copy_file(const QString& from, const QString& to)
     if (!QFile::copy(from, to))
         throw std::runtime_error("cannot copy " + from.toStdString() + " to " + to.toStdString());
 }
+
+QProcessEnvironment child_environment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!env.contains("QT_QPA_PLATFORM"))
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+}

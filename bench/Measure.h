@@ -2,6 +2,7 @@
 
 #include "Database/DB.h"
 
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <SQLiteCpp/Database.h>
@@ -78,6 +79,9 @@ long rss_kib();
 using Table_Rows = std::map<QString, long long>;
 Table_Rows table_rows(const QString& file);
 long long total(const Table_Rows& rows);
+
+// The environment of a child of the benchmark: headless unless a platform is set.
+QProcessEnvironment child_environment();
 
 // Replaces `to` by a copy of `from`.
 void copy_file(const QString& from, const QString& to);

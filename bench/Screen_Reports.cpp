@@ -1,6 +1,7 @@
 #include "Screen_Reports.h"
 
 #include "Measure.h"
+#include "Printout.h"
 
 #include "Base/Paths.h"
 #include "Base/Stdout.h"
@@ -39,43 +40,9 @@ namespace Screen_Reports {
 
 namespace {
 
-int failures = 0;
-
-void line(const QString& text)
-{
-    std::printf("%s\n", text.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
-
-void loud(const QString& text)
-{
-    ++failures;
-    line("!!! MISMATCH: " + text);
-}
-
-QString cell(double ms)
-{
-    return QString::number(ms, 'f', ms < 10 ? 2 : 1);
-}
-
-QString times(double ratio)
-{
-    return QString::number(ratio, 'f', 2) + "x";
-}
-
 QString mib(long kib)
 {
     return QString::number(kib / 1024.0, 'f', 1);
-}
-
-QString columns(const QStringList& cells, const std::vector<int>& widths)
-{
-    QString out;
-    for (int i = 0; i < cells.size(); ++i) {
-        const int w = widths.at(static_cast<size_t>(i));
-        out += w < 0 ? cells.at(i).leftJustified(-w) : cells.at(i).rightJustified(w);
-    }
-    return out;
 }
 
 QString verdict(bool ok)
@@ -463,10 +430,7 @@ int run_child(const char* program, const QString& folder, int runs, bool wall)
     std::fflush(stdout);
     QProcess child;
     child.setWorkingDirectory(folder);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!env.contains("QT_QPA_PLATFORM"))
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-    child.setProcessEnvironment(env);
+    child.setProcessEnvironment(child_environment());
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(QString::fromLocal8Bit(program),
                 {CHILD_OPTION, QString::number(runs), wall ? "wall" : "cpu"});
@@ -533,7 +497,7 @@ int child(int argc, char** argv)
     if (!printed.isEmpty())
         loud("the window printed: " + printed.join(" | ").left(300));
     print(results, none, after);
-    return failures;
+    return mismatches();
 }
 
 }  // namespace Screen_Reports

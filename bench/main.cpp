@@ -7,6 +7,7 @@
 #include "First_Paint.h"
 #include "Measure.h"
 #include "Page_Family.h"
+#include "Printout.h"
 #include "Project_Generator.h"
 #include "Screen_Reports.h"
 
@@ -45,39 +46,6 @@ const double GROWTH_TARGET = 1.5;  // that ratio at the scale against the ratio 
 const double SCOPE_TARGET = 1.2;   // the calls alone against the same calls in one scope
 const double PAGE_TARGET = 1.5;    // a page load against its floor
 const double PAINT_TARGET = 1.5;   // start to first paint against the bare form
-
-int failures = 0;
-
-void line(const QString& text)
-{
-    Stdout::print_line(text);
-}
-
-void loud(const QString& text)
-{
-    ++failures;
-    line("!!! MISMATCH: " + text);
-}
-
-QString cell(double ms)
-{
-    return QString::number(ms, 'f', ms < 10 ? 2 : 1);
-}
-
-QString times(double ratio)
-{
-    return QString::number(ratio, 'f', ratio < 10 ? 2 : 1) + "x";
-}
-
-QString columns(const QStringList& cells, const std::vector<int>& widths)
-{
-    QString text;
-    for (int i = 0; i < cells.size(); ++i) {
-        const int width = widths.at(static_cast<size_t>(i));
-        text += width < 0 ? cells[i].leftJustified(-width) : cells[i].rightJustified(width);
-    }
-    return text;
-}
 
 struct Options {
     int runs = 5;
@@ -601,9 +569,10 @@ int main(int argc, char** argv)
         }
         line("");
         line("The reports on screen, in a process of their own on the generated project:");
-        failures += Screen_Reports::run_child(
-            QCoreApplication::applicationFilePath().toLocal8Bit().constData(), folder.path(),
-            options.runs, options.wall);
+        if (const int found = Screen_Reports::run_child(
+                QCoreApplication::applicationFilePath().toLocal8Bit().constData(), folder.path(),
+                options.runs, options.wall))
+            loud(QString("the reports' child found %1 mismatch(es) or failed").arg(found));
 
         line("");
         line(QString("Peak memory of this benchmark process: %1 MiB")
@@ -612,8 +581,8 @@ int main(int argc, char** argv)
         line(QString("Benchmark failed: ") + QString::fromUtf8(e.what()));
         return 1;
     }
-    if (failures)
+    if (mismatches())
         line(QString("%1 mismatch(es): the comparison above is not honest where marked.")
-                 .arg(failures));
-    return failures ? 1 : 0;
+                 .arg(mismatches()));
+    return mismatches() ? 1 : 0;
 }
