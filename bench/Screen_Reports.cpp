@@ -237,7 +237,8 @@ struct Family {
 struct Family_Result {
     QString name;
     int labels = 0;
-    double first_ms = 0, later_ms = 0, leave_ms = 0, make_ms = 0, floor_ms = 0, rebuild_ms = 0;
+    double first_ms = 0, later_ms = 0, leave_ms = 0, items_ms = 0, make_ms = 0, floor_ms = 0,
+           rebuild_ms = 0;
     long shown_kib = 0;
 };
 
@@ -247,8 +248,10 @@ struct Other_Pages {
     int labels = 0;
 };
 
-Other_Pages other_pages(Ui_MainWindow& ui, int runs)
+Other_Pages other_pages(Ui_MainWindow& ui, int report_runs)
 {
+    // Cheap next to a report: more runs steady their medians.
+    const int runs = std::max(9, 3 * report_runs);
     go(ui, GRAPHICAL);
     settle();
     Other_Pages r;
@@ -316,7 +319,8 @@ Family_Result measure(MainWindow& window, Ui_MainWindow& form, const Family& fam
     // The labels alone, from the items the page shows, on the page in view.
     go(ui, family.spot);
     settle();
-    const Reports::ReportItems items = family.items();
+    Reports::ReportItems items;
+    r.items_ms = median_ms(runs, [&] { items = family.items(); });
     std::vector<double> make, rebuild;
     for (int i = 0; i < runs; ++i) {
         rebuild.push_back(elapsed_ms([&] {
@@ -332,6 +336,9 @@ Family_Result measure(MainWindow& window, Ui_MainWindow& form, const Family& fam
     }
     r.make_ms = median(make);
     r.rebuild_ms = median(rebuild);
+    // The floors are made as the page's labels were, with no other report alive.
+    Reports::release_report(area);
+    settle();
 
     QScrollArea& floor_area = *(form.*family.area);
     show_quietly(form, family.spot);
@@ -347,6 +354,8 @@ Family_Result measure(MainWindow& window, Ui_MainWindow& form, const Family& fam
         }));
     }
     r.floor_ms = median(floor);
+    Reports::show_report(area, items);
+    settle();
     const QStringList page = label_states(area), plain = label_states(floor_area);
     if (page != plain || page.isEmpty()) {
         int i = 0;
@@ -369,11 +378,11 @@ Family_Result measure(MainWindow& window, Ui_MainWindow& form, const Family& fam
 void print(const std::vector<Family_Result>& results, const Other_Pages& none,
            const Other_Pages& after)
 {
-    const std::vector<int> widths = {-14, 8, 10, 10, 8, 10, 8, 10, 10, 8, 8, 10, 10};
+    const std::vector<int> widths = {-14, 8, 10, 10, 8, 10, 8, 10, 10, 10, 8, 8, 10, 10};
     line(columns({"report", "labels", "first ms", "us/label", "later", "leave ms", "leave",
-                  "make ms", "floor ms", "make", "rebuild", "shown MiB", "targets"},
+                  "items ms", "make ms", "floor ms", "make", "rebuild", "shown MiB", "targets"},
                  widths));
-    line(QString(124, '-'));
+    line(QString(134, '-'));
     for (const Family_Result& r : results) {
         const double later = r.later_ms / r.first_ms;
         const double leave = r.leave_ms / r.first_ms;
@@ -387,14 +396,15 @@ void print(const std::vector<Family_Result>& results, const Other_Pages& none,
             missed << "make";
         line(columns({r.name, QString::number(r.labels), cell(r.first_ms),
                       QString::number(1000.0 * r.first_ms / std::max(1, r.labels), 'f', 1),
-                      times(later), cell(r.leave_ms), times(leave), cell(r.make_ms),
+                      times(later), cell(r.leave_ms), times(leave), cell(r.items_ms),
+                      cell(r.make_ms),
                       cell(r.floor_ms), times(make), times(r.rebuild_ms / r.make_ms),
                       mib(r.shown_kib), missed.isEmpty() ? "ok" : missed.join(",")},
                      widths));
     }
     line("first: entering the page the first time; later: a later visit over the first "
          "(target 1.1); leave: leaving the page (to Purpose of the Analysis) over the "
-         "first visit (target 0.2); make: the labels from the page's items over the floor "
+         "first visit (target 0.2); items: reading the report's items from the database; make: the labels from the page's items over the floor "
          "that makes the same labels with Qt alone (target 1.3); rebuild: a report made "
          "over one shown (a change of project on the page) over make; shown MiB: resident "
          "with the report shown.");
