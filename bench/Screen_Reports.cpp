@@ -201,15 +201,20 @@ void floor_report(QScrollArea& area, const Reports::ReportItems& items)
             label->setWordWrap(true);
         };
         switch (item.kind) {
-        case Reports::ItemKind::Title14: text(item.text.screen_text(), title, Qt::AlignCenter); break;
+        case Reports::ItemKind::Title14:
+            text(item.text.screen_text(), title, Qt::AlignCenter);
+            break;
         case Reports::ItemKind::Subtitle12:
             text(item.text.screen_text(), subtitle, Qt::AlignLeft);
             break;
-        case Reports::ItemKind::Text12: text("  " + item.text.screen_text(), text12, Qt::AlignLeft); break;
-        case Reports::ItemKind::Text11: text("  " + item.text.screen_text(), text11, Qt::AlignLeft); break;
+        case Reports::ItemKind::Text12:
+            text("  " + item.text.screen_text(), text12, Qt::AlignLeft);
+            break;
+        case Reports::ItemKind::Text11:
+            text("  " + item.text.screen_text(), text11, Qt::AlignLeft);
+            break;
         case Reports::ItemKind::Picture: {
-            const QImage image =
-                QImageReader(Paths::disk_path(item.text.lines().first())).read();
+            const QImage image = QImageReader(Paths::disk_path(item.text.lines().first())).read();
             if (image.isNull()) {
                 text("  Error to load image", text11, Qt::AlignLeft);
                 break;
@@ -397,14 +402,15 @@ void print(const std::vector<Family_Result>& results, const Other_Pages& none,
         line(columns({r.name, QString::number(r.labels), cell(r.first_ms),
                       QString::number(1000.0 * r.first_ms / std::max(1, r.labels), 'f', 1),
                       times(later), cell(r.leave_ms), times(leave), cell(r.items_ms),
-                      cell(r.make_ms),
-                      cell(r.floor_ms), times(make), times(r.rebuild_ms / r.make_ms),
-                      mib(r.shown_kib), missed.isEmpty() ? "ok" : missed.join(",")},
+                      cell(r.make_ms), cell(r.floor_ms), times(make),
+                      times(r.rebuild_ms / r.make_ms), mib(r.shown_kib),
+                      missed.isEmpty() ? "ok" : missed.join(",")},
                      widths));
     }
     line("first: entering the page the first time; later: a later visit over the first "
          "(target 1.1); leave: leaving the page (to Purpose of the Analysis) over the "
-         "first visit (target 0.2); items: reading the report's items from the database; make: the labels from the page's items over the floor "
+         "first visit (target 0.2); items: reading the report's items from the database; make: the "
+         "labels from the page's items over the floor "
          "that makes the same labels with Qt alone (target 1.3); rebuild: a report made "
          "over one shown (a change of project on the page) over make; shown MiB: resident "
          "with the report shown.");
@@ -423,8 +429,8 @@ void print(const std::vector<Family_Result>& results, const Other_Pages& none,
                   "+" + mib(after.rss_kib - none.rss_kib),
                   verdict(after.rss_kib - none.rss_kib <= 50 * 1024)},
                  w2));
-    line(columns({"labels alive", QString::number(none.labels), QString::number(after.labels),
-                  "", verdict(none.labels == after.labels)},
+    line(columns({"labels alive", QString::number(none.labels), QString::number(after.labels), "",
+                  verdict(none.labels == after.labels)},
                  w2));
     line("no report: every page visited, no report ever shown; one left: after both reports "
          "were shown, left and made again above. Pair: Graphical Control Structure to "
@@ -475,7 +481,7 @@ int child(int argc, char** argv)
     settle();
     Ui_MainWindow& ui = *window.ui;
     // Every page but the reports, as an analyst would have them.
-    const std::vector<Spot> pages = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 0}, {1, 1},
+    const std::vector<Spot> pages = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 0},   {1, 1},
                                      {2, 0}, {3, 0}, {3, 1}, {3, 2}, {3, 3}, GRAPHICAL};
     for (const Spot& spot : pages) {
         go(ui, spot);
@@ -487,11 +493,13 @@ int child(int argc, char** argv)
 
     const int project = id_project;
     const std::vector<Family> families = {
-        {"STPA Report", {0, 5}, &Ui_MainWindow::scrollArea_fifith_report,
-         [project] {
-             return Reports::stpa_report(project, Reports::StpaSwitches::screen(), {});
-         }},
-        {"STRIDE Report", {1, 2}, &Ui_MainWindow::scrollArea_stride_report,
+        {"STPA Report",
+         {0, 5},
+         &Ui_MainWindow::scrollArea_fifith_report,
+         [project] { return Reports::stpa_report(project, Reports::StpaSwitches::screen(), {}); }},
+        {"STRIDE Report",
+         {1, 2},
+         &Ui_MainWindow::scrollArea_stride_report,
          [project] {
              return Reports::stride_report(project, Reports::StrideSwitches::screen(), {});
          }},

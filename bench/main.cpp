@@ -52,7 +52,7 @@ struct Options {
     int scale = 1;
     bool keep = false;
     bool wall = false;
-    QString pages;  // only the page families whose name holds this; empty: all
+    QString pages;              // only the page families whose name holds this; empty: all
     bool reports_only = false;  // only the reports on screen
 };
 
@@ -457,8 +457,10 @@ void measure_first_paint(const QString& generated, int runs)
 
 int usage_error(const char* program)
 {
-    std::fprintf(stderr, "usage: %s [--runs N] [--scale N] [--keep] [--wall] [--pages TEXT] [--reports-only]\n",
-                 program);
+    std::fprintf(
+        stderr,
+        "usage: %s [--runs N] [--scale N] [--keep] [--wall] [--pages TEXT] [--reports-only]\n",
+        program);
     return 2;
 }
 
@@ -542,7 +544,8 @@ int main(int argc, char** argv)
         if (!options.reports_only) {
             line("");
             print_reads(measure_reads(project, options.runs), ratio_at_1x, options.scale);
-            line("alone: each table function in its own transaction on the kept connection; 1 scope: "
+            line("alone: each table function in its own transaction on the kept connection; 1 "
+                 "scope: "
                  "the same calls inside one DB::Scope; ratio: alone / plain; conns, stmts: "
                  "connections opened and statements run by one pass alone.");
 

@@ -347,7 +347,6 @@ void MainWindow::load_projects()
     }
     if (list_projects.empty()) {
         ui->tabWidget_main->setEnabled(false);
-        reports_page->release_all();
         return;
     }
     if (!ui->tabWidget_main->isEnabled()) {

@@ -120,8 +120,8 @@ TEST_P(ReportLeft, ReleasesEveryLabelOfTheReport)
     AppWindow app({"Pump"});
     const int pump = AppWindow::project_id("Pump");
     for (int i = 1; i <= 30; ++i)
-        DB_Goals::insert_to_goals(Goal(0, pump, i, "Goal " + QString::number(i),
-                                       "01/02/2024 10:00:00", {}));
+        DB_Goals::insert_to_goals(
+            Goal(0, pump, i, "Goal " + QString::number(i), "01/02/2024 10:00:00", {}));
     GetParam().open(app);
     const std::vector<QPointer<QLabel>> shown = report_labels(app);
     ASSERT_GE(shown.size(), 3u);
@@ -191,8 +191,8 @@ TEST(ReportPages, TheWaitCursorShowsWhileBuildingAndGoesOnEveryPath)
     CursorAtLines cursor(app);
     open_stpa_report(app);
     ASSERT_FALSE(cursor.shapes.isEmpty());
-    EXPECT_EQ(cursor.shapes.count("none"), cursor.shapes.size()) << cursor.shapes.join(' ').toStdString()
-        << app.out.join('\n').toStdString();
+    EXPECT_EQ(cursor.shapes.count("none"), cursor.shapes.size())
+        << cursor.shapes.join(' ').toStdString() << app.out.join('\n').toStdString();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

@@ -39,7 +39,8 @@ bool in_view(const Ui_MainWindow& ui, QTabWidget* sub_tabs, const QWidget* area)
 
 }  // namespace
 
-ReportsPage::ReportsPage(Ui_MainWindow& form) : ui(form), close_watch(std::make_unique<CloseWatch>(*this))
+ReportsPage::ReportsPage(Ui_MainWindow& form)
+    : ui(form), close_watch(std::make_unique<CloseWatch>(*this))
 {
     ui.centralwidget->window()->installEventFilter(close_watch.get());
 }
