@@ -256,7 +256,7 @@ struct Other_Pages {
 Other_Pages other_pages(Ui_MainWindow& ui, int report_runs)
 {
     // Cheap next to a report: more runs steady their medians.
-    const int runs = std::max(9, 3 * report_runs);
+    const int runs = std::max(15, 5 * report_runs);
     go(ui, GRAPHICAL);
     settle();
     Other_Pages r;
@@ -359,9 +359,13 @@ Family_Result measure(MainWindow& window, Ui_MainWindow& form, const Family& fam
         }));
     }
     r.floor_ms = median(floor);
+    // Compared one at a time, so that the peak is one report's, as the program's is.
+    const QStringList plain = label_states(floor_area);
+    delete floor_area.takeWidget();
+    trimmed_rss_kib();
     Reports::show_report(area, items);
     settle();
-    const QStringList page = label_states(area), plain = label_states(floor_area);
+    const QStringList page = label_states(area);
     if (page != plain || page.isEmpty()) {
         int i = 0;
         while (i < page.size() && i < plain.size() && page.at(i) == plain.at(i))
@@ -374,7 +378,6 @@ Family_Result measure(MainWindow& window, Ui_MainWindow& form, const Family& fam
                  .arg(i)
                  .arg(page.value(i).left(200), plain.value(i).left(200)));
     }
-    delete floor_area.takeWidget();
     go(ui, GRAPHICAL);
     settle();
     return r;

@@ -18,7 +18,9 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QtTest/QTest>
 
@@ -168,6 +170,41 @@ TEST(ReportPages, TheOtherPagesReportStaysBuiltOnlyWhileShown)
     app.ui().tabWidget_main->setCurrentIndex(0);
     EXPECT_EQ(first_texts(app.ui().scrollArea_fifith_report, 1),
               QStringList{"STPA analysis of Pump"});
+}
+
+// Counts the widths the report's widget is laid out at.
+class WidthWatch : public QObject {
+public:
+    explicit WidthWatch(QScrollArea& area) : area_(area) { qApp->installEventFilter(this); }
+    ~WidthWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && watched == area_.widget())
+            widths << static_cast<QResizeEvent*>(event)->size().width();
+        return false;
+    }
+    QList<int> widths;
+
+private:
+    QScrollArea& area_;
+};
+
+TEST(ReportPages, ALongReportIsLaidOutOnceAtTheWidthItShows)
+{
+    AppWindow app({"Pump"});
+    const int pump = AppWindow::project_id("Pump");
+    for (int i = 1; i <= 60; ++i)
+        DB_Goals::insert_to_goals(
+            Goal(0, pump, i, "Goal " + QString::number(i), "01/02/2024 10:00:00", {}));
+    QScrollArea* area = app.ui().scrollArea_fifith_report;
+    WidthWatch watch(*area);
+    open_stpa_report(app);
+    QApplication::processEvents();
+
+    ASSERT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_EQ(watch.widths, QList<int>{area->viewport()->width()});
+    // A report that fits loses the bar again.
+    EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
 TEST(ReportPages, TheWaitCursorShowsWhileBuildingAndGoesOnEveryPath)

@@ -168,7 +168,13 @@ void show_report(QScrollArea& area, const ReportItems& items)
         run_layout->addWidget(make_label(item, faces, run));
         ++in_run;
     }
+    // Laid out once, at the width the vertical bar leaves: set with no bar
+    // showing, a long report would be laid out again, label by label, when
+    // the bar appears. A short one loses the bar again when the policy is back.
+    const Qt::ScrollBarPolicy bar = area.verticalScrollBarPolicy();
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     area.setWidget(top);
+    area.setVerticalScrollBarPolicy(bar);
 }
 
 void release_report(QScrollArea& area)
