@@ -13,6 +13,7 @@
 #include "reports/stride_report.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QGroupBox>
@@ -50,11 +51,17 @@ QString verdict(bool ok)
     return ok ? "ok" : "over";
 }
 
-// The widgets' deferred work: the layouts, then the repaint they ask for.
+// The widgets' deferred work until none is left: the layouts, the repaints
+// they ask for, and the zero timers item views lay themselves out with. A
+// fixed number of rounds leaves some of it in or out of a timing by chance.
 void settle()
 {
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int round = 0; round < 1000; ++round) {
+        QCoreApplication::sendPostedEvents();
+        if (!dispatcher->processEvents(QEventLoop::AllEvents))
+            break;
+    }
 }
 
 // Freed memory goes back to the system before a reading, in every state
@@ -249,33 +256,54 @@ struct Family_Result {
 
 struct Other_Pages {
     double switches_ms = 0, uca_ms = 0;
+    // Each run over the bare form's pair of switches taken next to it.
+    double switches_per_bare = 0, uca_per_bare = 0;
     long rss_kib = 0;
     int labels = 0;
 };
 
-Other_Pages other_pages(Ui_MainWindow& ui, int report_runs)
+// The bare form's same pair of tab switches, with nothing to load: how fast
+// the machine is at that moment, so that a slow spell of the machine does not
+// read as a slower page.
+double bare_pair(Ui_MainWindow& form)
+{
+    return elapsed_ms([&] {
+        show_quietly(form, PURPOSE);
+        settle();
+        show_quietly(form, GRAPHICAL);
+        settle();
+    });
+}
+
+Other_Pages other_pages(Ui_MainWindow& ui, Ui_MainWindow& form, int report_runs)
 {
     // Cheap next to a report: more runs steady their medians.
     const int runs = std::max(15, 5 * report_runs);
     go(ui, GRAPHICAL);
+    show_quietly(form, GRAPHICAL);
     settle();
-    Other_Pages r;
-    r.switches_ms = median_ms(runs, [&] {
-        go(ui, PURPOSE);
-        settle();
-        go(ui, GRAPHICAL);
-        settle();
-    });
-    std::vector<double> uca;
+    std::vector<double> switches, switches_per_bare, uca, uca_per_bare;
     for (int i = 0; i < runs; ++i) {
+        switches.push_back(elapsed_ms([&] {
+            go(ui, PURPOSE);
+            settle();
+            go(ui, GRAPHICAL);
+            settle();
+        }));
+        switches_per_bare.push_back(switches.back() / bare_pair(form));
         uca.push_back(elapsed_ms([&] {
             go(ui, UCA);
             settle();
         }));
+        uca_per_bare.push_back(uca.back() / bare_pair(form));
         go(ui, GRAPHICAL);
         settle();
     }
+    Other_Pages r;
+    r.switches_ms = median(switches);
+    r.switches_per_bare = median(switches_per_bare);
     r.uca_ms = median(uca);
+    r.uca_per_bare = median(uca_per_bare);
     r.rss_kib = trimmed_rss_kib();
     r.labels = labels_alive();
     return r;
@@ -418,18 +446,20 @@ void print(const std::vector<Family_Result>& results, const Other_Pages& none,
          "over one shown (a change of project on the page) over make; shown MiB: resident "
          "with the report shown.");
     line("");
-    const std::vector<int> w2 = {-44, 12, 12, 9, 8};
-    line(columns({"the other pages", "no report", "one left", "ratio", "target"}, w2));
-    line(QString(85, '-'));
-    const auto row = [&](const QString& name, double a, double b, bool ok) {
-        line(columns({name, cell(a), cell(b), times(b / a), verdict(ok)}, w2));
+    const std::vector<int> w2 = {-44, 12, 12, 9, 12, 8};
+    line(columns({"the other pages", "no report", "one left", "ratio", "per bare", "target"}, w2));
+    line(QString(97, '-'));
+    const auto row = [&](const QString& name, double a, double b, double a_bare, double b_bare) {
+        const double relative = b_bare / a_bare;
+        line(columns(
+            {name, cell(a), cell(b), times(b / a), times(relative), verdict(relative <= 1.1)}, w2));
     };
-    row("a pair of tab switches, ms", none.switches_ms, after.switches_ms,
-        after.switches_ms <= 1.1 * none.switches_ms);
-    row("Unsafe Control Actions page load, ms", none.uca_ms, after.uca_ms,
-        after.uca_ms <= 1.1 * none.uca_ms);
+    row("a pair of tab switches, ms", none.switches_ms, after.switches_ms, none.switches_per_bare,
+        after.switches_per_bare);
+    row("Unsafe Control Actions page load, ms", none.uca_ms, after.uca_ms, none.uca_per_bare,
+        after.uca_per_bare);
     line(columns({"resident MiB", mib(none.rss_kib), mib(after.rss_kib),
-                  "+" + mib(after.rss_kib - none.rss_kib),
+                  "+" + mib(after.rss_kib - none.rss_kib), "",
                   verdict(after.rss_kib - none.rss_kib <= 50 * 1024)},
                  w2));
     line(columns({"labels alive", QString::number(none.labels), QString::number(after.labels), "",
@@ -437,7 +467,9 @@ void print(const std::vector<Family_Result>& results, const Other_Pages& none,
                  w2));
     line("no report: every page visited, no report ever shown; one left: after both reports "
          "were shown, left and made again above. Pair: Graphical Control Structure to "
-         "Purpose of the Analysis and back; targets 1.1 and +50 MiB.");
+         "Purpose of the Analysis and back; per bare: the median of each run over the bare form's "
+         "same "
+         "pair taken next to it, one left over no report (target 1.1); memory target +50 MiB.");
     line(QString("Peak memory of this child (the program's own, VmHWM): %1 MiB")
              .arg(mib(peak_rss_kib())));
 }
@@ -475,8 +507,8 @@ int child(int argc, char** argv)
     window.show();
     window.active_tab();
     window.load_projects();
-    // The floor's form lives throughout, hidden but while the floors are made,
-    // so that it weighs alike in every reading.
+    // The floor's form lives throughout, shown, so that it weighs alike in
+    // every reading; its tab switches tell how fast the machine is.
     QMainWindow bare;
     Ui_MainWindow form;
     form.setupUi(&bare);
@@ -490,9 +522,9 @@ int child(int argc, char** argv)
         go(ui, spot);
         settle();
     }
-    const Other_Pages none = other_pages(ui, runs);
     bare.show();
     settle();
+    const Other_Pages none = other_pages(ui, form, runs);
 
     const int project = id_project;
     const std::vector<Family> families = {
@@ -510,9 +542,7 @@ int child(int argc, char** argv)
     std::vector<Family_Result> results;
     for (const Family& family : families)
         results.push_back(measure(window, form, family, runs));
-    bare.hide();
-    settle();
-    const Other_Pages after = other_pages(ui, runs);
+    const Other_Pages after = other_pages(ui, form, runs);
 
     Stdout::set_sink({});
     if (!printed.isEmpty())
