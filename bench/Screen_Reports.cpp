@@ -325,17 +325,17 @@ Family_Result measure(MainWindow& window, Ui_MainWindow& form, const Family& fam
     });
     r.labels = labels_in(area);
     r.shown_kib = rss_kib();
-    r.leave_ms = elapsed_ms([&] {
+    std::vector<double> later, leave;
+    leave.push_back(elapsed_ms([&] {
         go(ui, PURPOSE);
         settle();
-    });
+    }));
     if (area.widget() || labels_alive() != before)
         loud(QString("%1: %2 labels alive after leaving the page, %3 before the visit")
                  .arg(family.name)
                  .arg(labels_alive())
                  .arg(before));
 
-    std::vector<double> later, leave;
     for (int i = 0; i < runs; ++i) {
         later.push_back(elapsed_ms([&] {
             go(ui, family.spot);
@@ -347,7 +347,7 @@ Family_Result measure(MainWindow& window, Ui_MainWindow& form, const Family& fam
         }));
     }
     r.later_ms = median(later);
-    r.leave_ms = std::max(r.leave_ms, median(leave));
+    r.leave_ms = median(leave);
 
     // The labels alone, from the items the page shows, on the page in view.
     go(ui, family.spot);
