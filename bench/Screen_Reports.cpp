@@ -354,8 +354,19 @@ Family_Result measure(MainWindow& window, Ui_MainWindow& form, const Family& fam
     settle();
     Reports::ReportItems items;
     r.items_ms = median_ms(runs, [&] { items = family.items(); });
-    std::vector<double> make, rebuild;
+    QScrollArea& floor_area = *(form.*family.area);
+    show_quietly(form, family.spot);
+    settle();
+    // The page's labels and the floor's take turns, so that a slow spell of
+    // the machine weighs on both alike; each is made with no other report
+    // alive, and compared one at a time, so that the peak is one report's.
+    std::vector<double> make, rebuild, floor;
+    QStringList plain;
     for (int i = 0; i < runs; ++i) {
+        if (i > 0) {
+            Reports::show_report(area, items);
+            settle();
+        }
         rebuild.push_back(elapsed_ms([&] {
             Reports::show_report(area, items);
             settle();
@@ -366,31 +377,21 @@ Family_Result measure(MainWindow& window, Ui_MainWindow& form, const Family& fam
             Reports::show_report(area, items);
             settle();
         }));
-    }
-    r.make_ms = median(make);
-    r.rebuild_ms = median(rebuild);
-    // The floors are made as the page's labels were, with no other report alive.
-    Reports::release_report(area);
-    settle();
-
-    QScrollArea& floor_area = *(form.*family.area);
-    show_quietly(form, family.spot);
-    settle();
-    std::vector<double> floor;
-    for (int i = 0; i < runs; ++i) {
-        delete floor_area.takeWidget();
-        trimmed_rss_kib();
+        Reports::release_report(area);
         settle();
         floor.push_back(elapsed_ms([&] {
             floor_report(floor_area, items);
             settle();
         }));
+        if (i + 1 == runs)
+            plain = label_states(floor_area);
+        delete floor_area.takeWidget();
+        trimmed_rss_kib();
+        settle();
     }
+    r.make_ms = median(make);
+    r.rebuild_ms = median(rebuild);
     r.floor_ms = median(floor);
-    // Compared one at a time, so that the peak is one report's, as the program's is.
-    const QStringList plain = label_states(floor_area);
-    delete floor_area.takeWidget();
-    trimmed_rss_kib();
     Reports::show_report(area, items);
     settle();
     const QStringList page = label_states(area);
