@@ -80,6 +80,14 @@ TEST(ReportPages, EveryVisitRebuildsTheReportOfTheCurrentProject)
     EXPECT_TRUE(app.out.isEmpty()) << app.out.join('\n').toStdString();
 }
 
+// A report longer than the page.
+void add_goals(int project, int count)
+{
+    for (int i = 1; i <= count; ++i)
+        DB_Goals::insert_to_goals(
+            Goal(0, project, i, "Goal " + QString::number(i), "01/02/2024 10:00:00", {}));
+}
+
 std::vector<QPointer<QLabel>> report_labels(AppWindow& app)
 {
     std::vector<QPointer<QLabel>> out;
@@ -120,10 +128,7 @@ class ReportLeft : public ::testing::TestWithParam<Leaving> {};
 TEST_P(ReportLeft, ReleasesEveryLabelOfTheReport)
 {
     AppWindow app({"Pump"});
-    const int pump = AppWindow::project_id("Pump");
-    for (int i = 1; i <= 30; ++i)
-        DB_Goals::insert_to_goals(
-            Goal(0, pump, i, "Goal " + QString::number(i), "01/02/2024 10:00:00", {}));
+    add_goals(AppWindow::project_id("Pump"), 30);
     GetParam().open(app);
     const std::vector<QPointer<QLabel>> shown = report_labels(app);
     ASSERT_GE(shown.size(), 3u);
@@ -192,10 +197,7 @@ private:
 TEST(ReportPages, ALongReportIsLaidOutOnceAtTheWidthItShows)
 {
     AppWindow app({"Pump"});
-    const int pump = AppWindow::project_id("Pump");
-    for (int i = 1; i <= 60; ++i)
-        DB_Goals::insert_to_goals(
-            Goal(0, pump, i, "Goal " + QString::number(i), "01/02/2024 10:00:00", {}));
+    add_goals(AppWindow::project_id("Pump"), 60);
     QScrollArea* area = app.ui().scrollArea_fifith_report;
     WidthWatch watch(*area);
     open_stpa_report(app);
