@@ -266,46 +266,64 @@ QFont arial(int point_size, bool bold = false)
     return font;
 }
 
-QLabel* text_label(const QString& text, const QFont& font, Qt::Alignment alignment)
+}  // namespace
+
+Screen_Report::Screen_Report()
+    : top_(std::make_unique<QWidget>()), title_(arial(14)), subtitle_(arial(12, true)),
+      text12_(arial(12)), text11_(arial(11))
 {
-    auto* label = new QLabel;
+    auto* top_layout = new QVBoxLayout(top_.get());
+    box_ = new QGroupBox(QString(), top_.get());
+    box_->setFont(text11_);
+    layout_ = new QVBoxLayout(box_);
+    top_layout->addWidget(box_);
+}
+
+QLabel* Screen_Report::next_label()
+{
+    // In runs of 64 under the box, as the page stands them.
+    if (!run_layout_ || in_run_ == 64) {
+        auto* run = new QWidget(box_);
+        run_layout_ = new QVBoxLayout(run);
+        run_layout_->setContentsMargins(0, 0, 0, 0);
+        run_layout_->setSpacing(layout_->spacing());
+        layout_->addWidget(run);
+        in_run_ = 0;
+    }
+    ++in_run_;
+    auto* label = new QLabel(run_layout_->parentWidget());
+    run_layout_->addWidget(label);
+    return label;
+}
+
+void Screen_Report::text(const QString& text, const QFont& font, Qt::Alignment alignment)
+{
+    QLabel* label = next_label();
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setFont(font);
     label->setAlignment(alignment);
     label->setWordWrap(true);
-    return label;
 }
 
-}  // namespace
-
-Screen_Report::Screen_Report() : top_(std::make_unique<QWidget>())
+void Screen_Report::title14(const QString& shown)
 {
-    auto* top_layout = new QVBoxLayout(top_.get());
-    auto* box = new QGroupBox(QString(), top_.get());
-    box->setFont(arial(11));
-    layout_ = new QVBoxLayout(box);
-    top_layout->addWidget(box);
+    text(shown, title_, Qt::AlignCenter);
 }
 
-void Screen_Report::title14(const QString& text)
+void Screen_Report::subtitle12(const QString& shown)
 {
-    layout_->addWidget(text_label(text, arial(14), Qt::AlignCenter));
+    text(shown, subtitle_, Qt::AlignLeft);
 }
 
-void Screen_Report::subtitle12(const QString& text)
+void Screen_Report::text12(const QString& shown)
 {
-    layout_->addWidget(text_label(text, arial(12, true), Qt::AlignLeft));
+    text("  " + shown, text12_, Qt::AlignLeft);
 }
 
-void Screen_Report::text12(const QString& text)
+void Screen_Report::text11(const QString& shown)
 {
-    layout_->addWidget(text_label("  " + text, arial(12), Qt::AlignLeft));
-}
-
-void Screen_Report::text11(const QString& text)
-{
-    layout_->addWidget(text_label("  " + text, arial(11), Qt::AlignLeft));
+    text("  " + shown, text11_, Qt::AlignLeft);
 }
 
 void Screen_Report::picture(const QString& stored_path)
@@ -315,19 +333,28 @@ void Screen_Report::picture(const QString& stored_path)
         text11("Error to load image");
         return;
     }
-    auto* label = new QLabel;
+    QLabel* label = next_label();
     label->setPixmap(QPixmap::fromImage(image).scaled(
         1000, static_cast<int>(1000LL * image.height() / image.width()), Qt::IgnoreAspectRatio,
         Qt::SmoothTransformation));
     label->setAlignment(Qt::AlignLeft);
-    layout_->addWidget(label);
+}
+
+void Screen_Report::add(const Reports::ReportItem& item)
+{
+    switch (item.kind) {
+    case Reports::ItemKind::Title14: title14(item.text.screen_text()); break;
+    case Reports::ItemKind::Subtitle12: subtitle12(item.text.screen_text()); break;
+    case Reports::ItemKind::Text12: text12(item.text.screen_text()); break;
+    case Reports::ItemKind::Text11: text11(item.text.screen_text()); break;
+    case Reports::ItemKind::Picture: picture(item.text.lines().first()); break;
+    }
 }
 
 void Screen_Report::show(QScrollArea& area)
 {
-    // The plain way, labels straight in the box; only the area's pending layout
-    // request is taken in first, which alone would make the show cost the
-    // square of the number of labels.
+    // Only the area's pending layout request is taken in first, which alone
+    // would make the show cost the square of the number of labels.
     delete area.takeWidget();
     QCoreApplication::sendPostedEvents(&area, QEvent::LayoutRequest);
     area.setWidget(top_.release());

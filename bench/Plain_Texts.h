@@ -5,7 +5,9 @@
 // security pages and reports make of them.
 
 #include "Page_Family.h"
+#include "reports/report_items.h"
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -15,8 +17,11 @@
 #include <string>
 #include <vector>
 
+class QGroupBox;
+class QLabel;
 class QScrollArea;
 class QVBoxLayout;
+class QWidget;
 
 namespace Plain {
 
@@ -87,23 +92,32 @@ QString hazard_tags(const Uca& uca);
 // " (src -> dst)" per link that carries it.
 QStringList names_with_links(Floor& f, const char* carried_column, int id_component);
 
-// A report on screen built with Qt alone: one styled label per item, in a
-// group box that becomes the scroll area's widget.
+// A report on screen built with Qt alone: one styled label per item, in runs
+// of 64 in a group box that becomes the scroll area's widget.
 class Screen_Report {
 public:
     Screen_Report();
-    void title14(const QString& text);
-    void subtitle12(const QString& text);
-    void text12(const QString& text);
-    void text11(const QString& text);
+    void title14(const QString& shown);
+    void subtitle12(const QString& shown);
+    void text12(const QString& shown);
+    void text11(const QString& shown);
     // The picture scaled to 1000 pixels wide.
     void picture(const QString& stored_path);
+    // An item of a report, by its kind.
+    void add(const Reports::ReportItem& item);
     // Hands the labels to the area, which drops what it showed.
     void show(QScrollArea& area);
 
 private:
+    QLabel* next_label();
+    void text(const QString& text, const QFont& font, Qt::Alignment alignment);
+
     std::unique_ptr<QWidget> top_;
-    QVBoxLayout* layout_;
+    QGroupBox* box_ = nullptr;
+    QVBoxLayout* layout_ = nullptr;
+    QVBoxLayout* run_layout_ = nullptr;
+    int in_run_ = 0;
+    QFont title_, subtitle_, text12_, text11_;
 };
 
 }  // namespace Plain

@@ -1,9 +1,9 @@
 #include "Screen_Reports.h"
 
 #include "Measure.h"
+#include "Plain_Texts.h"
 #include "Printout.h"
 
-#include "Base/Paths.h"
 #include "Base/Stdout.h"
 #include "Tools/Safety_tools_dictionary.h"
 #include "app.h"
@@ -16,16 +16,14 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCryptographicHash>
-#include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QProcess>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -165,78 +163,14 @@ QStringList label_states(const QScrollArea& area)
     return out;
 }
 
-QFont arial(int point_size, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(point_size);
-    font.setBold(bold);
-    return font;
-}
-
 // The floor: the same items as the same labels, made with Qt alone straight
-// into the area, in runs of 64 under one group box as the page shows them.
+// into the area.
 void floor_report(QScrollArea& area, const Reports::ReportItems& items)
 {
-    delete area.takeWidget();
-    QCoreApplication::sendPostedEvents(&area, QEvent::LayoutRequest);
-    const QFont title = arial(14), subtitle = arial(12, true), text12 = arial(12),
-                text11 = arial(11);
-    auto* top = new QWidget;
-    auto* top_layout = new QVBoxLayout(top);
-    auto* box = new QGroupBox(QString(), top);
-    box->setFont(text11);
-    auto* layout = new QVBoxLayout(box);
-    top_layout->addWidget(box);
-    QWidget* run = nullptr;
-    QVBoxLayout* run_layout = nullptr;
-    int in_run = 0;
-    for (const Reports::ReportItem& item : items) {
-        if (!run || in_run == 64) {
-            run = new QWidget(box);
-            run_layout = new QVBoxLayout(run);
-            run_layout->setContentsMargins(0, 0, 0, 0);
-            run_layout->setSpacing(layout->spacing());
-            layout->addWidget(run);
-            in_run = 0;
-        }
-        auto* label = new QLabel(run);
-        const auto text = [&](const QString& shown, const QFont& font, Qt::Alignment alignment) {
-            label->setTextFormat(Qt::PlainText);
-            label->setText(shown);
-            label->setFont(font);
-            label->setAlignment(alignment);
-            label->setWordWrap(true);
-        };
-        switch (item.kind) {
-        case Reports::ItemKind::Title14:
-            text(item.text.screen_text(), title, Qt::AlignCenter);
-            break;
-        case Reports::ItemKind::Subtitle12:
-            text(item.text.screen_text(), subtitle, Qt::AlignLeft);
-            break;
-        case Reports::ItemKind::Text12:
-            text("  " + item.text.screen_text(), text12, Qt::AlignLeft);
-            break;
-        case Reports::ItemKind::Text11:
-            text("  " + item.text.screen_text(), text11, Qt::AlignLeft);
-            break;
-        case Reports::ItemKind::Picture: {
-            const QImage image = QImageReader(Paths::disk_path(item.text.lines().first())).read();
-            if (image.isNull()) {
-                text("  Error to load image", text11, Qt::AlignLeft);
-                break;
-            }
-            label->setPixmap(QPixmap::fromImage(image).scaled(
-                1000, static_cast<int>(1000LL * image.height() / image.width()),
-                Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-            label->setAlignment(Qt::AlignLeft);
-            break;
-        }
-        }
-        run_layout->addWidget(label);
-        ++in_run;
-    }
-    area.setWidget(top);
+    Plain::Screen_Report report;
+    for (const Reports::ReportItem& item : items)
+        report.add(item);
+    report.show(area);
 }
 
 struct Family {

@@ -255,6 +255,7 @@ const std::vector<Page>& performance_tabs()
 // Catches nothing: a failing loader ends the whole tab or project change.
 void run_page(MainWindow& window, const Page& page)
 {
+    window.reports_page->release_hidden();
     // The page's reads share one transaction.
     DB::LoadScope scope;
     for (const PageLoader& loader : page) {
@@ -281,7 +282,6 @@ void MainWindow::active_tab()
 
 void MainWindow::load_tabwidget_main(int tab_index)
 {
-    reports_page->release_hidden();
     switch (tab_index) {
     case 0: load_tabwidget_safety(ui->tabWidget_safety->currentIndex()); break;
     case 1: load_tabwidget_security(ui->tabWidget_security->currentIndex()); break;
@@ -293,19 +293,16 @@ void MainWindow::load_tabwidget_main(int tab_index)
 
 void MainWindow::load_tabwidget_safety(int tab_index)
 {
-    reports_page->release_hidden();
     run_page(*this, safety_tabs(), tab_index);
 }
 
 void MainWindow::load_tabwidget_security(int tab_index)
 {
-    reports_page->release_hidden();
     run_page(*this, security_tabs(), tab_index);
 }
 
 void MainWindow::load_tabwidget_performance(int tab_index)
 {
-    reports_page->release_hidden();
     run_page(*this, performance_tabs(), tab_index);
 }
 

@@ -8,6 +8,7 @@
 #include "pages/reports.h"
 #include "support/Fixture.h"
 #include "support/ModalScript.h"
+#include "support/PdfWriters.h"
 #include "support/RawDb.h"
 #include "support/Workdir.h"
 
@@ -32,14 +33,7 @@ const char* const kLimitVariable = "VEXMORA_PDF_TEST_FILE_LIMIT";
 const char* const kChildMark = "child| ";
 const QDateTime kWhen(QDate(2025, 4, 3), QTime(5, 6, 7));
 
-struct Report {
-    const char* name;
-    PdfTools::Report report;
-    const char* prefix;
-    const char* success_title;
-};
-
-QString path_of(const Report& r)
+QString path_of(const PdfWriter& r)
 {
     return QString("Reports/%1_03-04-2025_05-06-07.pdf").arg(r.prefix);
 }
@@ -52,7 +46,7 @@ QByteArray contents(const QString& path)
 
 // In the child: writes the report as the report buttons do and tells the
 // parent each box and printed line, one per line of standard output.
-void write_under_limit(const Report& r, rlim_t limit)
+void write_under_limit(const PdfWriter& r, rlim_t limit)
 {
     std::signal(SIGXFSZ, SIG_IGN);  // a refused write fails instead of ending the process
     const rlimit fsize{limit, limit};
@@ -100,16 +94,11 @@ QStringList run_child(rlim_t limit)
     return told;
 }
 
-void PrintTo(const Report& r, std::ostream* os)
-{
-    *os << r.name;
-}
-
-class CutShortPdf : public ::testing::TestWithParam<Report> {};
+class CutShortPdf : public ::testing::TestWithParam<PdfWriter> {};
 
 TEST_P(CutShortPdf, FailsWithTheBoxAndLeavesTheOlderReport)
 {
-    const Report& r = GetParam();
+    const PdfWriter& r = GetParam();
     if (const QByteArray limit = qgetenv(kLimitVariable); !limit.isEmpty()) {
         write_under_limit(r, static_cast<rlim_t>(limit.toULongLong()));
         return;
@@ -149,13 +138,7 @@ TEST_P(CutShortPdf, FailsWithTheBoxAndLeavesTheOlderReport)
     EXPECT_EQ(contents(path).size(), size);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reports, CutShortPdf,
-                         ::testing::Values(Report{"Stpa", PdfTools::Report::Stpa, "STPA_report",
-                                                  "New Report"},
-                                           Report{"Stride", PdfTools::Report::Stride,
-                                                  "STRIDE_report", "New STRIDE Report"},
-                                           Report{"Performance", PdfTools::Report::Performance,
-                                                  "Performance_report", "New Performance Report"}),
+INSTANTIATE_TEST_SUITE_P(Reports, CutShortPdf, ::testing::ValuesIn(kPdfWriters),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

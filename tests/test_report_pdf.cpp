@@ -7,6 +7,7 @@
 #include "Base/Stdout.h"
 #include "support/Fixture.h"
 #include "support/PdfText.h"
+#include "support/PdfWriters.h"
 #include "support/RawDb.h"
 #include "support/Workdir.h"
 
@@ -277,19 +278,12 @@ struct Writers : ::testing::Test {
     }
 };
 
-struct Writer {
-    const char* name;
-    PdfTools::Report report;
-    const char* file;
-    const char* sentence;
-};
-
-class AllWriters : public Writers, public ::testing::WithParamInterface<Writer> {};
+class AllWriters : public Writers, public ::testing::WithParamInterface<PdfWriter> {};
 
 TEST_P(AllWriters, NameTheFileWithTheStampOfTheirOneClockRead)
 {
     const QString result = PdfTools::generate(GetParam().report, project, kWhen);
-    const QString file = QString("Reports/%1_03-04-2025_05-06-07.pdf").arg(GetParam().file);
+    const QString file = QString("Reports/%1_03-04-2025_05-06-07.pdf").arg(GetParam().prefix);
     EXPECT_EQ(result, QString(GetParam().sentence) + "\n\nYou can se the report at " + file + ".");
     EXPECT_EQ(report_files(), QStringList{QFileInfo(file).fileName()});
     EXPECT_FALSE(result.startsWith("Error"));
@@ -317,14 +311,7 @@ TEST_P(AllWriters, ADatabaseFailureEndsTheWriteWithoutAFile)
     EXPECT_TRUE(report_files().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Reports, AllWriters,
-                         ::testing::Values(Writer{"Stpa", PdfTools::Report::Stpa, "STPA_report",
-                                                  "New STPA report created."},
-                                           Writer{"Stride", PdfTools::Report::Stride,
-                                                  "STRIDE_report", "New STRIDE report created."},
-                                           Writer{"Performance", PdfTools::Report::Performance,
-                                                  "Performance_report",
-                                                  "New Performance report created."}),
+INSTANTIATE_TEST_SUITE_P(Reports, AllWriters, ::testing::ValuesIn(kPdfWriters),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Writers, ASecondWriteInTheSameSecondReplacesTheFile)

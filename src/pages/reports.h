@@ -17,8 +17,7 @@ struct ReportsPage {
 
     // A report lives only while its page shows. Left built in a hidden page,
     // its labels cost every tab switch and page load a walk over them, and
-    // hundreds of MiB at large projects. The tab dispatch calls this before
-    // it loads a page.
+    // hundreds of MiB at large projects. Every page load runs this first.
     void release_hidden();
     // Both reports go: no project is left, or the window closes.
     void release_all();
