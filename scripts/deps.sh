@@ -10,6 +10,7 @@ packages=(
   xvfb xauth
   graphviz
   poppler-utils
+  strace
   fonts-dejavu-core fonts-liberation2
 )
 

@@ -2,13 +2,14 @@
 
 #include "Constant.h"
 #include "Database/DB.h"
-#include "Database/DB_Check.h"
+#include "Database/DB_Lock.h"
 #include "Database/safety/DB_Projects.h"
 #include "Gui/Cache_Rows.h"
 #include "Tools/Dates.h"
 #include "Gui/Guard.h"
 #include "Gui/Modal.h"
 #include "Gui/Named.h"
+#include "Base/Process_Signals.h"
 #include "Base/Stdout.h"
 #include "Gui/Text_Fields.h"
 #include "Gui/Wheel.h"
@@ -54,12 +55,21 @@ void use_program_font()
 
 int run_vexmora(QApplication& app)
 {
+    // Before the lock: a stop signal from here on ends the program through
+    // its event loop, which gives the lock up.
+    ProcessSignals stop_signals;
     const DB::ProgramLock lock;
     if (lock.refused() || !DB::create_all_tables())
         return 1;
     use_program_font();
     try {
         MainWindow window;
+        stop_signals.listen([&window] {
+            // As the analyst closing the window; a box or dialog still open
+            // ends unanswered.
+            Guard::run("stop_on_signal", [&window] { window.main_win->close(); });
+            QCoreApplication::exit(0);
+        });
         window.show();
         window.active_tab();
         window.load_projects();

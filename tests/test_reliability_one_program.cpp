@@ -1,117 +1,105 @@
-// One program per database file: a second program started on the file that a
-// running program holds is refused before it writes anything; a lock left by
-// a killed program does not block the next start; a program that ends gives
-// its lock up.
+// One program per database file, and nothing at the database's paths that
+// can jam or hang a start: a second program started on the file that a
+// running program holds is refused before it writes anything, however it
+// reaches the file; whatever a dead program left in the lock file never
+// blocks the next start; a lock that cannot be made, and anything but a
+// regular file where the lock or a journal goes, are refused at once.
 #include "app.h"
 #include "Base/Stdout.h"
 #include "support/ModalScript.h"
+#include "support/Program.h"
 #include "support/Workdir.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QTimer>
 
 #include <SQLiteCpp/Database.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
 #include <memory>
+#include <random>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-const QString kFile = QStringLiteral("Database/Ontology_DB.db");
-const QString kLock = QStringLiteral("Database/Ontology_DB.db.lock");
-const QString kRefused = QStringLiteral("Error! the database is open in another window.");
-// What a start on a database of this system prints before its window opens.
-constexpr int kStartUpLines = 24;
-constexpr int kWaitMs = 60000;
+using namespace Program;
 
-QByteArray sha256(const QString& path)
+const QString kNoConnection = QStringLiteral("Error! cannot create the database connection.");
+constexpr int kRefusalMs = 30000;
+
+QStringList database_folder()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    return QDir("Database")
+        .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+void write_lock(const QByteArray& bytes)
+{
+    QFile file(kLock);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The program's end by a signal, as a user's kill or a crash would have it.
+void leave_by_sigkill(const QStringList& prefix = {})
+{
+    const std::unique_ptr<QProcess> program = start(VEXMORA_BIN, QDir::currentPath(), prefix);
+    ASSERT_NO_FATAL_FAILURE(wait_for_start_up(*program));
+    stop(*program, SIGKILL);
+    ASSERT_EQ(program->exitStatus(), QProcess::CrashExit);
+}
+
+// Where a test cannot run a program as another user, the lock that user left
+// is one this user cannot write.
+QStringList other_user_or_read_only_lock(const QString& folder)
+{
+    if (geteuid() != 0) {
+        chmod(QFile::encodeName(kLock).constData(), 0444);
         return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
-}
-
-// The process id the lock file names on its first line; 0 without a lock.
-qint64 lock_holder()
-{
-    QFile lock(kLock);
-    return lock.open(QIODevice::ReadOnly) ? lock.readLine().trimmed().toLongLong() : 0;
-}
-
-std::unique_ptr<QProcess> start_program(const Workdir& dir)
-{
-    auto program = std::make_unique<QProcess>();
-    program->setWorkingDirectory(dir.path());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    program->setProcessEnvironment(env);
-    program->start(VEXMORA_BIN, QStringList());
-    return program;
-}
-
-// Waits until the program has printed its start-up lines and committed its
-// start-up: a writer of its own gets the file only once that transaction ends.
-void wait_for_start_up(QProcess& program)
-{
-    QByteArray printed;
-    while (printed.count('\n') < kStartUpLines) {
-        ASSERT_TRUE(program.waitForReadyRead(kWaitMs))
-            << "the program ended or printed too little: " << printed.toStdString();
-        printed += program.readAllStandardOutput();
     }
-    SQLite::Database db(kFile.toStdString(), SQLite::OPEN_READWRITE);
-    db.setBusyTimeout(kWaitMs);
-    db.exec("BEGIN IMMEDIATE");
-    db.exec("ROLLBACK");
-    ASSERT_EQ(program.state(), QProcess::Running) << printed.toStdString();
+    if (const QString cannot = Nobody::cannot_become(); !cannot.isEmpty()) {
+        ADD_FAILURE() << cannot.toStdString();
+        return {};
+    }
+    Nobody::give(folder);
+    return Nobody::prefix();
 }
 
-void end(QProcess& program)
-{
-    program.kill();
-    program.waitForFinished(kWaitMs);
-}
+// ---------------------------------------------------------------------------
 
 TEST(OneProgram, ASecondProgramOnTheHeldFileIsRefusedBeforeItWrites)
 {
     DatabaseWorkdir dir;
-    const std::unique_ptr<QProcess> first = start_program(dir);
+    const std::unique_ptr<QProcess> first = start(VEXMORA_BIN, dir.path());
     ASSERT_NO_FATAL_FAILURE(wait_for_start_up(*first));
     const QByteArray before = sha256(kFile);
     ASSERT_FALSE(before.isEmpty());
 
-    const std::unique_ptr<QProcess> second = start_program(dir);
+    const std::unique_ptr<QProcess> second = start(VEXMORA_BIN, dir.path());
     ASSERT_TRUE(second->waitForFinished(kWaitMs)) << "the second program opened its window";
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 1);
-    EXPECT_EQ(QString::fromUtf8(second->readAllStandardOutput()), kRefused + "\n");
+    EXPECT_EQ(QString::fromUtf8(second->readAllStandardOutput()), kHeld + "\n");
     EXPECT_EQ(sha256(kFile), before);
     // The first goes on holding the file.
     EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_TRUE(lock_is_held());
     EXPECT_EQ(lock_holder(), first->processId());
-    end(*first);
-}
-
-TEST(OneProgram, ALockLeftByAKilledProgramDoesNotBlockTheNextStart)
-{
-    DatabaseWorkdir dir;
-    const std::unique_ptr<QProcess> killed = start_program(dir);
-    ASSERT_NO_FATAL_FAILURE(wait_for_start_up(*killed));
-    end(*killed);
-    ASSERT_TRUE(QFileInfo::exists(kLock)) << "a killed program left no lock to take over";
-
-    const std::unique_ptr<QProcess> next = start_program(dir);
-    ASSERT_NO_FATAL_FAILURE(wait_for_start_up(*next));
-    EXPECT_EQ(lock_holder(), next->processId());
-    end(*next);
+    stop(*first, SIGKILL);
 }
 
 // In process, as the shell tests run the start-up: the lock is there while
@@ -125,7 +113,7 @@ TEST(OneProgram, AProgramThatEndsGivesItsLockUp)
     init_run_time_state();
     bool held = false;
     QTimer::singleShot(0, [&] {
-        held = QFileInfo::exists(kLock);
+        held = lock_is_held();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible())
                 main->close();
@@ -136,9 +124,311 @@ TEST(OneProgram, AProgramThatEndsGivesItsLockUp)
 
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(held);
-    EXPECT_FALSE(out.contains(kRefused));
-    EXPECT_EQ(QDir("Database").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{"Ontology_DB.db"});
+    EXPECT_FALSE(out.contains(kHeld));
+    EXPECT_EQ(database_folder(), QStringList{"Ontology_DB.db"});
 }
+
+// ---------------------------------------------------------------------------
+// What a program that no longer runs can leave at the lock's path.
+
+struct LeftLock {
+    const char* name;
+    std::function<void()> leave;  // in the working folder, which holds a database
+    bool other_user = false;      // left by another user than the one who starts next
+};
+
+void PrintTo(const LeftLock& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LeftLockFile : public ::testing::TestWithParam<LeftLock> {};
+
+TEST_P(LeftLockFile, NeverBlocksTheNextStart)
+{
+    const LeftLock& c = GetParam();
+    DatabaseWorkdir dir;
+    ASSERT_NO_FATAL_FAILURE(c.leave());
+    if (IsSkipped())
+        return;
+    ASSERT_TRUE(QFileInfo::exists(kLock)) << "nothing was left to take over";
+    ASSERT_FALSE(lock_is_held());
+    QStringList prefix;
+    if (c.other_user)
+        prefix = other_user_or_read_only_lock(dir.path());
+
+    const std::unique_ptr<QProcess> next = start(VEXMORA_BIN, dir.path(), prefix);
+    ASSERT_NO_FATAL_FAILURE(wait_for_start_up(*next));
+    EXPECT_TRUE(lock_is_held());
+    EXPECT_EQ(lock_holder(), next->processId());
+
+    // And it gives the lock up when it is told to end.
+    stop(*next, SIGTERM);
+    EXPECT_EQ(next->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(next->exitCode(), 0);
+    EXPECT_EQ(database_folder(), QStringList{"Ontology_DB.db"});
+}
+
+QByteArray random_bytes(int size)
+{
+    std::mt19937 generator(7);
+    QByteArray bytes(size, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(generator() & 0xFF);
+    return bytes;
+}
+
+// Killed by the kernel on its first write of a file, which is the lock's
+// process id: the lock file is made and stays empty.
+void leave_killed_at_first_write()
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "needs strace to kill the program at its first write";
+    const std::unique_ptr<QProcess> program =
+        start(VEXMORA_BIN, QDir::currentPath(),
+              {strace, "-f", "-qq", "-o", "/dev/null", "-e", "trace=pwrite64", "-e",
+               "inject=pwrite64:signal=KILL:when=1"});
+    ASSERT_TRUE(program->waitForFinished(kWaitMs));
+    ASSERT_FALSE(program->exitStatus() == QProcess::NormalExit && program->exitCode() == 0)
+        << "the program was not killed";
+    ASSERT_TRUE(QFileInfo::exists(kLock));
+    ASSERT_EQ(QFileInfo(kLock).size(), 0) << "the kill did not come at the lock's first write";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneProgram, LeftLockFile,
+    ::testing::Values(
+        LeftLock{"empty", [] { write_lock({}); }},
+        LeftLock{"random_bytes", [] { write_lock(random_bytes(512)); }},
+        LeftLock{"another_machines", [] { write_lock("4242\nvexmora\nanother-machine\n"); }},
+        // A process id in use again after a restart.
+        LeftLock{"naming_a_living_process_that_holds_nothing",
+                 [] {
+                     write_lock(QByteArray::number(qint64(getpid())) + "\nvexmora\n" +
+                                QSysInfo::machineHostName().toUtf8() + "\n");
+                 }},
+        LeftLock{"left_by_a_kill_at_its_first_write", leave_killed_at_first_write},
+        LeftLock{"left_by_sigkill", [] { leave_by_sigkill(); }},
+        LeftLock{"another_users_that_this_user_cannot_write", [] { leave_by_sigkill(); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Programs started at the same instant: exactly one gets the window, every
+// other one is refused with its one line, also while a lock left behind is
+// taken over or replaced.
+
+struct SameInstant {
+    const char* name;
+    std::function<void()> leave;
+    bool other_user = false;
+};
+
+void PrintTo(const SameInstant& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SameInstantStarts : public ::testing::TestWithParam<SameInstant> {};
+
+constexpr int kPrograms = 6;
+constexpr int kTrials = 3;
+
+TEST_P(SameInstantStarts, GiveExactlyOneWindow)
+{
+    const SameInstant& c = GetParam();
+    for (int trial = 0; trial < kTrials; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        DatabaseWorkdir dir;
+        c.leave();
+        QStringList prefix;
+        if (c.other_user)
+            prefix = other_user_or_read_only_lock(dir.path());
+
+        std::vector<std::unique_ptr<QProcess>> programs;
+        for (int i = 0; i < kPrograms; ++i)
+            programs.push_back(start(VEXMORA_BIN, dir.path(), prefix));
+        const auto ended = [&] {
+            int count = 0;
+            for (const auto& p : programs)
+                count += p->state() == QProcess::NotRunning ? 1 : 0;
+            return count;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        while (ended() < kPrograms - 1 && clock.elapsed() < kWaitMs)
+            for (const auto& p : programs)
+                p->waitForFinished(20);
+
+        QProcess* window = nullptr;
+        int running = 0;
+        for (const auto& p : programs) {
+            if (p->state() != QProcess::NotRunning) {
+                ++running;
+                window = p.get();
+                continue;
+            }
+            EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p->exitCode(), 1);
+            EXPECT_EQ(QString::fromUtf8(p->readAllStandardOutput()), kHeld + "\n");
+        }
+        EXPECT_EQ(running, 1);
+        if (running == 1) {
+            ASSERT_NO_FATAL_FAILURE(wait_for_start_up(*window));
+            EXPECT_TRUE(lock_is_held());
+            EXPECT_EQ(lock_holder(), window->processId());
+        }
+        for (const auto& p : programs)
+            stop(*p, SIGKILL);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OneProgram, SameInstantStarts,
+                         ::testing::Values(SameInstant{"no_lock_file", [] {}},
+                                           SameInstant{"an_empty_one_left", [] { write_lock({}); }},
+                                           SameInstant{"another_users_left_that_these_cannot_write",
+                                                       [] { write_lock("1\n"); }, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// A database file reached through a link meets the lock of the file itself.
+
+TEST(OneProgram, ALinkToTheHeldFileIsRefusedBeforeItWrites)
+{
+    DatabaseWorkdir held;
+    const std::unique_ptr<QProcess> first = start(VEXMORA_BIN, held.path());
+    ASSERT_NO_FATAL_FAILURE(wait_for_start_up(*first));
+    const QString real = held.file(kFile);
+    const QByteArray before = sha256(real);
+
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        QStringList left;
+    } ways[] = {
+        {"the database file is a link",
+         [&] {
+             QDir().mkdir("Database");
+             QFile::link(real, kFile);
+         },
+         {"Ontology_DB.db"}},
+        {"the Database folder is a link",
+         [&] { QFile::link(held.file("Database"), "Database"); },
+         {"Ontology_DB.db", "Ontology_DB.db.lock"}},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        Workdir other(QStringList{});
+        way.make();
+        const std::unique_ptr<QProcess> second = start(VEXMORA_BIN, other.path());
+        ASSERT_TRUE(second->waitForFinished(kWaitMs)) << "the second program opened its window";
+        EXPECT_EQ(second->exitCode(), 1);
+        EXPECT_EQ(QString::fromUtf8(second->readAllStandardOutput()), kHeld + "\n");
+        EXPECT_EQ(sha256(real), before);
+        EXPECT_EQ(database_folder(), way.left);
+    }
+    EXPECT_EQ(first->state(), QProcess::Running);
+    stop(*first, SIGKILL);
+}
+
+// ---------------------------------------------------------------------------
+// What is refused at once: anything but a regular file where the lock or a
+// journal goes (a FIFO there would block the start for good), and a lock
+// that cannot be made. Exit status 1, the folder as it was.
+
+struct Refused {
+    const char* name;
+    std::function<void()> make;  // in the working folder, which holds a database
+    QStringList lines;
+    bool other_user = false;
+};
+
+void PrintTo(const Refused& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+void fifo(const QString& path)
+{
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+}
+
+// What a client in write-ahead-log mode leaves when it crashes: the file, its
+// log and the log's index; then the folder is made read-only.
+void leave_a_crashed_log_in_a_read_only_folder()
+{
+    {
+        SQLite::Database db(kFile.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("PRAGMA journal_mode = WAL");
+        db.exec(
+            "INSERT INTO projects (name, description, begin_date) VALUES ('in the log', '', 'x')");
+        for (const char* suffix : {"", "-wal", "-shm"})
+            ASSERT_TRUE(QFile::copy(kFile + suffix, QStringLiteral("crashed") + suffix));
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        QFile::remove(kFile + suffix);
+        ASSERT_TRUE(QFile::rename(QStringLiteral("crashed") + suffix, kFile + suffix));
+    }
+    ASSERT_EQ(chmod("Database", 0555), 0);
+}
+
+class RefusedStart : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(RefusedStart, EndsAtOnceWithItsReason)
+{
+    const Refused& c = GetParam();
+    DatabaseWorkdir dir;
+    ASSERT_NO_FATAL_FAILURE(c.make());
+    QStringList prefix;
+    if (c.other_user && geteuid() == 0) {
+        if (const QString cannot = Nobody::cannot_become(); !cannot.isEmpty())
+            GTEST_SKIP() << cannot.toStdString();
+        ASSERT_NO_FATAL_FAILURE(Nobody::give(dir.path()));
+        prefix = Nobody::prefix();
+    }
+    const QStringList before = folder_state();
+
+    const std::unique_ptr<QProcess> program = start(VEXMORA_BIN, dir.path(), prefix);
+    if (!program->waitForFinished(kRefusalMs)) {
+        stop(*program, SIGKILL);
+        ADD_FAILURE() << "the start hung or went on to its window";
+    }
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program->exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(program->readAllStandardOutput()).split('\n'),
+              c.lines + QStringList(""));
+    EXPECT_EQ(folder_state(), before);
+    chmod("Database", 0755);
+}
+
+const QString kCannotLock = QStringLiteral("Error! cannot lock the database: ");
+
+INSTANTIATE_TEST_SUITE_P(
+    OneProgram, RefusedStart,
+    ::testing::Values(
+        Refused{"the_lock_is_a_folder",
+                [] { QDir().mkdir(kLock); },
+                {kCannotLock + kLock + " is a folder"}},
+        Refused{"the_lock_is_a_fifo", [] { fifo(kLock); }, {kCannotLock + kLock + " is a FIFO"}},
+        Refused{"the_lock_is_a_dangling_link",
+                [] { QFile::link("missing", kLock); },
+                {kCannotLock + kLock + " is a link to a missing file"}},
+        Refused{"the_journal_is_a_fifo",
+                [] { fifo(kFile + "-journal"); },
+                {kFile + "-journal is a FIFO", kNoConnection}},
+        Refused{"the_journal_is_a_dangling_link",
+                [] { QFile::link("missing", kFile + "-journal"); },
+                {kFile + "-journal is a link to a missing file", kNoConnection}},
+        Refused{"the_log_is_a_folder",
+                [] { QDir().mkdir(kFile + "-wal"); },
+                {kFile + "-wal is a folder", kNoConnection}},
+        Refused{"the_logs_index_is_a_fifo",
+                [] { fifo(kFile + "-shm"); },
+                {kFile + "-shm is a FIFO", kNoConnection}},
+        Refused{"a_read_only_folder_with_a_crashed_clients_log",
+                leave_a_crashed_log_in_a_read_only_folder,
+                {kCannotLock + "cannot create " + kLock + ": Permission denied"},
+                true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

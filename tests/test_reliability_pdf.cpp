@@ -1,9 +1,10 @@
-// A PDF write that the disk cuts short. A child process writes the report
-// under a file size limit one byte below the report's size, so the kernel
-// itself refuses the last byte, as a full disk does: the analyst gets the
-// failure box, no new file is left, an older report of the same name stays as
-// it was, and the printed reason is the system's.
+// A PDF write that the disk cuts short. A child process runs the program and
+// writes the report under a file size limit one byte below the report's
+// size, so the kernel itself refuses the last byte, as a full disk does: the
+// analyst gets the failure box, no new file is left, an older report of the
+// same name stays as it was, and the printed reason is the system's.
 #include "Tools/PdfTools.h"
+#include "app.h"
 #include "Base/Stdout.h"
 #include "pages/reports.h"
 #include "support/Fixture.h"
@@ -12,16 +13,18 @@
 #include "support/RawDb.h"
 #include "support/Workdir.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QProcess>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdio>
 
 #include <sys/resource.h>
@@ -44,22 +47,33 @@ QByteArray contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// In the child: writes the report as the report buttons do and tells the
-// parent each box and printed line, one per line of standard output.
+// In the child: the program's own start-up and window, which must turn the
+// kernel's refusal into a failed write (the child sets no signal of its own);
+// from the window's event loop, the limit and the report written as the
+// report buttons write it. Tells the parent each box and printed line of the
+// write, one per line of standard output.
 void write_under_limit(const PdfWriter& r, rlim_t limit)
 {
-    std::signal(SIGXFSZ, SIG_IGN);  // a refused write fails instead of ending the process
-    const rlimit fsize{limit, limit};
-    if (setrlimit(RLIMIT_FSIZE, &fsize) != 0) {
-        std::printf("%ssetrlimit failed\n", kChildMark);
-        return;
-    }
     ModalScript modal;
     QStringList printed;
-    Stdout::set_sink([&](const QString& line) { printed << line; });
+    bool limited = false;
     const int project = RawDb::value("SELECT id FROM projects").toInt();
-    write_pdf(r.success_title, [&] { return PdfTools::generate(r.report, project, kWhen); });
-    Stdout::set_sink({});
+    init_run_time_state();
+    QTimer::singleShot(0, [&] {
+        const rlimit fsize{limit, limit};
+        limited = setrlimit(RLIMIT_FSIZE, &fsize) == 0;
+        Stdout::set_sink([&](const QString& line) { printed << line; });
+        if (limited)
+            write_pdf(r.success_title,
+                      [&] { return PdfTools::generate(r.report, project, kWhen); });
+        Stdout::set_sink({});
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible())
+                main->close();
+    });
+    EXPECT_EQ(run_vexmora(*qApp), 0);
+    if (!limited)
+        std::printf("%ssetrlimit failed\n", kChildMark);
     for (const Modal::Request& box : modal.seen)
         std::printf("%sbox %s / %s\n", kChildMark, qPrintable(box.title),
                     qPrintable(QString(box.text).replace('\n', "\\n")));

@@ -6,17 +6,16 @@
 #include "Database/DB.h"
 #include "Base/Stdout.h"
 #include "support/HeldLock.h"
+#include "support/Program.h"
 #include "support/RawDb.h"
 #include "support/Workdir.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -66,31 +65,7 @@ QByteArray random_bytes(int size)
     return bytes;
 }
 
-// What the Database folder holds: names, kinds, link targets and contents.
-QStringList folder_state()
-{
-    QStringList state;
-    const QFileInfoList entries =
-        QDir(QStringLiteral("Database"))
-            .entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                           QDir::Name);
-    for (const QFileInfo& entry : entries) {
-        QString line = entry.fileName() + QStringLiteral(" ") +
-                       QString::number(entry.permissions(), 8) + QStringLiteral(" ");
-        if (entry.isSymLink()) {
-            line += QStringLiteral("-> ") + entry.symLinkTarget();
-        } else if (entry.isDir()) {
-            line += QStringLiteral("folder");
-        } else {
-            QFile file(entry.filePath());
-            file.open(QIODevice::ReadOnly);
-            line += QString::fromLatin1(
-                QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
-        }
-        state << line;
-    }
-    return state;
-}
+using Program::folder_state;
 
 enum class As { Us, OtherUser };
 
@@ -101,6 +76,10 @@ struct Crafted {
     int lines_when_started = 0;  // what a start that goes on prints
     As as = As::Us;
     const char* lock = nullptr;  // held for kHoldMs while the start-up runs
+    // What the program prints where its lock refuses the start before the
+    // file is looked at; empty: the start-up's refusal.
+    QStringList program_lines = {};
+    int tables_when_started = 36;
 };
 
 constexpr int kHoldMs = 1500;
@@ -119,27 +98,6 @@ StartUp start_up()
     return run;
 }
 
-// Why root cannot run a program as the user nobody here; empty when it can.
-QString cannot_become_nobody(const QString& setpriv, const QStringList& drop)
-{
-    if (setpriv.isEmpty())
-        return QStringLiteral("setpriv is not installed");
-    if (QProcess::execute(setpriv, drop + QStringList{"true"}) != 0)
-        return QStringLiteral("this machine does not let root become nobody");
-    return QString();
-}
-
-// Hands the working folder to nobody, keeping the modes that the row set.
-void give_to_nobody(const Workdir& dir)
-{
-    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-    for (const QString& path : {QString("Database"), kFile}) {
-        if (QFileInfo::exists(path)) {
-            ASSERT_EQ(chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
-        }
-    }
-}
-
 void PrintTo(const Crafted& c, std::ostream* os)
 {
     *os << c.name;
@@ -155,28 +113,25 @@ TEST_P(CraftedFile, RefusedUntouchedOrStarted)
     const QStringList before = folder_state();
     const QStringList refusal =
         c.reasons.isEmpty() ? QStringList() : QStringList(c.reasons) << kRefused;
+    const QStringList program_refusal = c.program_lines.isEmpty() ? refusal : c.program_lines;
 
     if (c.as == As::OtherUser && geteuid() == 0) {
-        ASSERT_NO_FATAL_FAILURE(give_to_nobody(dir));
-        const QStringList owned = folder_state();
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        const QStringList drop = {"--reuid=65534", "--regid=65534", "--clear-groups", "--"};
-        const QString cannot = cannot_become_nobody(setpriv, drop);
-        if (!cannot.isEmpty()) {
+        if (const QString cannot = Program::Nobody::cannot_become(); !cannot.isEmpty()) {
             chmod("Database", 0755);
             GTEST_SKIP() << "needs a user other than root: " << cannot.toStdString();
         }
-        QProcess program;
-        program.setWorkingDirectory(dir.path());
-        program.start(setpriv, drop + QStringList{VEXMORA_BIN});
-        if (!program.waitForFinished(20000)) {
-            program.kill();
-            program.waitForFinished();
+        ASSERT_NO_FATAL_FAILURE(Program::Nobody::give(dir.path()));
+        const QStringList owned = folder_state();
+        const std::unique_ptr<QProcess> program =
+            Program::start(VEXMORA_BIN, dir.path(), Program::Nobody::prefix());
+        if (!program->waitForFinished(20000)) {
+            program->kill();
+            program->waitForFinished();
             ADD_FAILURE() << "the program went on to its window";
         }
-        EXPECT_EQ(program.exitCode(), 1);
-        EXPECT_EQ(QString::fromUtf8(program.readAllStandardOutput()).split('\n'),
-                  refusal + QStringList(""));
+        EXPECT_EQ(program->exitCode(), 1);
+        EXPECT_EQ(QString::fromUtf8(program->readAllStandardOutput()).split('\n'),
+                  program_refusal + QStringList(""));
         EXPECT_EQ(folder_state(), owned);
         // Back to root's modes, so the folder can be removed.
         chmod("Database", 0755);
@@ -199,7 +154,7 @@ TEST_P(CraftedFile, RefusedUntouchedOrStarted)
         EXPECT_TRUE(run.started);
         EXPECT_EQ(run.lines.size(), c.lines_when_started) << run.lines.join('\n').toStdString();
         EXPECT_FALSE(run.lines.contains(kRefused));
-        EXPECT_EQ(RawDb::tables().size(), 36);
+        EXPECT_EQ(RawDb::tables().size(), c.tables_when_started);
         if (c.lock) {
             EXPECT_GE(clock.elapsed(), kHoldMs - 200) << "the lock was never in the way";
         }
@@ -217,7 +172,7 @@ TEST_P(CraftedFile, RefusedUntouchedOrStarted)
     const int status = run_vexmora(*qApp);
     Stdout::set_sink({});
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(again, refusal);
+    EXPECT_EQ(again, program_refusal);
     for (const QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->isVisible()) << widget->metaObject()->className();
     EXPECT_EQ(folder_state(), before);
@@ -292,6 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"attempt to write a readonly database"},
                 0,
                 As::OtherUser},
+        // The lock cannot be made there: the program stops at it.
         Crafted{"read-only folder",
                 [] {
                     write_file(sample_database());
@@ -299,7 +255,38 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {"attempt to write a readonly database"},
                 0,
-                As::OtherUser},
+                As::OtherUser,
+                nullptr,
+                {"Error! cannot lock the database: cannot create Database/Ontology_DB.db.lock: "
+                 "Permission denied"}},
+        // The start-up's own writes would run them.
+        Crafted{"a trigger that deletes every loss and project",
+                [] {
+                    write_file(sample_database());
+                    RawDb::exec("CREATE TRIGGER t AFTER INSERT ON things "
+                                "BEGIN DELETE FROM losses; DELETE FROM projects; END");
+                },
+                {"there is a trigger named t on things"}},
+        Crafted{
+            "triggers on reference rows, by name",
+            [] {
+                write_file(sample_database());
+                RawDb::exec("CREATE TRIGGER z BEFORE INSERT ON sec_stride "
+                            "BEGIN DELETE FROM projects; END;"
+                            "CREATE TRIGGER a AFTER UPDATE ON goals BEGIN SELECT 1; END");
+            },
+            {"there is a trigger named a on goals", "there is a trigger named z on sec_stride"}},
+        Crafted{"a table of its own named like an old write check",
+                [] {
+                    write_file(sample_database());
+                    RawDb::exec("CREATE TABLE vexmora_write_check (x)");
+                },
+                {},
+                24,
+                As::Us,
+                nullptr,
+                {},
+                37},
         Crafted{"reserved lock held for a moment",
                 [] { write_file(sample_database()); },
                 {},

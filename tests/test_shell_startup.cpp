@@ -121,5 +121,6 @@ TEST(StartUpWithoutFolder, EndsWithOne)
     const int status = run_vexmora(*qApp);
     Stdout::set_sink({});
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(out.last(), "Error! cannot create the database connection.");
+    EXPECT_EQ(out, QStringList{"Error! cannot lock the database: cannot create "
+                               "Database/Ontology_DB.db.lock: No such file or directory"});
 }

@@ -310,8 +310,9 @@ TEST(StartUp, ProgramExitsWithFailureWithoutDatabaseFolder)
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 1);
-    EXPECT_TRUE(program.readAllStandardOutput().contains(
-        "unable to open database file\nError! cannot create the database connection.\n"));
+    EXPECT_EQ(program.readAllStandardOutput(),
+              "Error! cannot lock the database: cannot create Database/Ontology_DB.db.lock: No "
+              "such file or directory\n");
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
@@ -351,19 +352,22 @@ TEST(StartUp, UpToDateDatabaseIsWrittenInOneTransaction)
 }
 
 // A refused reference row is printed and skipped; the rows before and after it
-// are still written again.
+// are still written again. The table of an older file refuses one row by a
+// check of its own.
 TEST(StartUp, RefusedReferenceRowIsPrintedAndSkipped)
 {
     Workdir dir;
     ASSERT_TRUE(start_up().ok);
-    RawDb::exec("UPDATE sec_stride_priority SET name = 'changed'; "
-                "UPDATE pef_resource SET name = 'changed'; "
-                "CREATE TRIGGER refuse BEFORE INSERT ON sec_stride_priority WHEN NEW.id = 2 "
-                "BEGIN SELECT RAISE(ABORT, 'row refused'); END");
+    RawDb::exec("DROP TABLE sec_stride_priority; "
+                "CREATE TABLE sec_stride_priority (id INTEGER PRIMARY KEY, name TEXT NOT NULL, "
+                "CONSTRAINT row_refused CHECK (id <> 2 OR name = 'changed')); "
+                "INSERT INTO sec_stride_priority VALUES (1, 'changed'), (2, 'changed'), "
+                "(3, 'changed'); "
+                "UPDATE pef_resource SET name = 'changed'");
     const StartUp run = start_up();
     ASSERT_TRUE(run.ok);
     EXPECT_EQ(run.lines.size(), 25) << run.lines.join("\n").toStdString();
-    EXPECT_EQ(run.lines.filter("row refused").size(), 1);
+    EXPECT_EQ(run.lines.filter("row_refused").size(), 1);
     EXPECT_EQ(RawDb::rows("SELECT id, name FROM sec_stride_priority ORDER BY id"),
               QStringList({"1|High", "2|changed", "3|Low"}));
     EXPECT_EQ(RawDb::value("SELECT count(*) FROM pef_resource WHERE name = 'changed'"), "0");

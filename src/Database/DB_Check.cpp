@@ -7,13 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QString>
 #include <QStringList>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
@@ -160,6 +161,34 @@ QStringList name_problems(SQLite::Database& db, const RequiredColumns& tables)
     return problems;
 }
 
+// The system creates no trigger: one in the file would run on the start-up's
+// own writes, and could delete what the analyst has stored.
+QStringList trigger_problems(SQLite::Database& db)
+{
+    QStringList problems;
+    SQLite::Statement triggers(db, "SELECT name, tbl_name FROM sqlite_master "
+                                   "WHERE type = 'trigger' ORDER BY name");
+    while (triggers.executeStep())
+        problems << QStringLiteral("there is a trigger named %1 on %2")
+                        .arg(QString::fromStdString(triggers.getColumn(0).getString()),
+                             QString::fromStdString(triggers.getColumn(1).getString()));
+    return problems;
+}
+
+// SQLite opens whatever stands at a journal's path, and a FIFO there blocks it
+// for good.
+QStringList journal_problems()
+{
+    QStringList problems;
+    const QString real = real_database_path();
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const QString journal = real + QLatin1String(suffix);
+        if (const std::optional<QString> what = not_a_regular_file(journal))
+            problems << journal + QStringLiteral(" is ") + *what;
+    }
+    return problems;
+}
+
 QStringList schema_problems(SQLite::Database& db, const RequiredColumns& tables)
 {
     QStringList problems;
@@ -183,6 +212,8 @@ QStringList problems(const QString& path)
 {
     if (const std::optional<QString> problem = file_problem(path))
         return {*problem};
+    if (const QStringList journals = journal_problems(); !journals.isEmpty())
+        return journals;
     if (!QFileInfo::exists(path))
         return {};
 
@@ -201,15 +232,23 @@ QStringList problems(const QString& path)
     const QStringList names = name_problems(db, tables);
     if (!names.isEmpty())
         return names;
+    const QStringList triggers = trigger_problems(db);
+    if (!triggers.isEmpty())
+        return triggers;
     const QStringList schema = schema_problems(db, tables);
     if (!schema.isEmpty())
         return schema;
 
     // A write that is taken back: the file must be writable and its folder
-    // must take the journal. The file itself is not touched.
+    // must take the journal. Setting the header's own user version to the
+    // value it has writes a page and creates no name that a table of the
+    // file could already have.
     // A failure leaves the transaction open; closing the connection ends it.
+    SQLite::Statement version(db, "PRAGMA user_version");
+    const int user_version = version.executeStep() ? version.getColumn(0).getInt() : 0;
+    version.reset();
     db.exec("BEGIN");
-    db.exec("CREATE TABLE vexmora_write_check (x)");
+    db.exec("PRAGMA user_version = " + std::to_string(user_version));
     db.exec("ROLLBACK");
     return {};
 }
@@ -229,26 +268,42 @@ bool database_is_usable()
     return found.isEmpty();
 }
 
-ProgramLock::ProgramLock()
+QString real_database_path()
 {
-    const QFileInfo file(QString::fromUtf8(Constant::DB_FILE));
-    // The real folder: every path to it (a link, "./Database") meets one lock.
-    const QString folder = QDir(file.absolutePath()).canonicalPath();
-    if (folder.isEmpty())
-        return;
-    lock_ = std::make_unique<QLockFile>(folder + QLatin1Char('/') + file.fileName() +
-                                        QStringLiteral(".lock"));
-    // Held for the whole run, so its age says nothing: only the end of the
-    // program that holds it makes it stale.
-    lock_->setStaleLockTime(0);
-    if (lock_->tryLock(0))
-        return;
-    refused_ = lock_->error() == QLockFile::LockFailedError;
-    lock_.reset();
-    if (refused_)
-        Stdout::print_line(QStringLiteral("Error! the database is open in another window."));
+    const QString given = QString::fromUtf8(Constant::DB_FILE);
+    const QFileInfo file(given);
+    QString real = file.canonicalFilePath();
+    if (real.isEmpty()) {
+        // Not there yet (or a dangling link, which the file check refuses):
+        // the file SQLite would create is in the real folder.
+        const QString folder = QDir(file.absolutePath()).canonicalPath();
+        if (folder.isEmpty())
+            return given;
+        real = folder + QLatin1Char('/') + file.fileName();
+    }
+    return real == file.absoluteFilePath() ? given : real;
 }
 
-ProgramLock::~ProgramLock() = default;
+std::optional<QString> not_a_regular_file(const QString& path)
+{
+    struct stat at {};
+    if (::lstat(QFile::encodeName(path).constData(), &at) != 0 || S_ISREG(at.st_mode))
+        return std::nullopt;
+    if (S_ISLNK(at.st_mode)) {
+        struct stat target {};
+        return ::stat(QFile::encodeName(path).constData(), &target) == 0
+                   ? QStringLiteral("a link")
+                   : QStringLiteral("a link to a missing file");
+    }
+    if (S_ISDIR(at.st_mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(at.st_mode))
+        return QStringLiteral("a FIFO");
+    if (S_ISSOCK(at.st_mode))
+        return QStringLiteral("a socket");
+    if (S_ISCHR(at.st_mode) || S_ISBLK(at.st_mode))
+        return QStringLiteral("a device");
+    return QStringLiteral("not a regular file");
+}
 
 }  // namespace DB

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
+#include <QString>
 
-class QLockFile;
+#include <optional>
 
 namespace DB {
 
@@ -12,35 +12,25 @@ inline constexpr int BUSY_TIMEOUT_MS = 5000;
 
 // Looks at Constant::DB_FILE before the schema start-up writes anything, and
 // refuses a file that the start-up cannot use or would damage: one that is
-// not a regular SQLite database file, is damaged, cannot be written, holds an
-// index, view or trigger named like one of the system's tables, or holds one
-// of the system's tables without the columns its creation statement gives it
-// (the columns the start-up adds to older tables aside). Prints one line per
-// reason, the library's text where it has one, and returns false; the file
-// stays byte for byte as it was. An absent file passes: the start-up creates
-// it.
+// not a regular SQLite database file, has a journal that is not a regular
+// file (a FIFO there would hang SQLite), is damaged, cannot be written, holds
+// a trigger (the start-up's own writes would run it), holds an index or view
+// named like one of the system's tables, or holds one of the system's tables
+// without the columns its creation statement gives it (the columns the
+// start-up adds to older tables aside). Prints one line per reason, the
+// library's text where it has one, and returns false; the file stays byte for
+// byte as it was. An absent file passes: the start-up creates it.
 bool database_is_usable();
 
-// Holds Constant::DB_FILE for this program while it lives, through a lock file
-// beside it, so that a second program started on the same file is refused
-// before it writes anything. A lock left by a program that has ended without
-// giving it up (killed) is taken over. Where no lock file can be made (no
-// Database folder, one that cannot be written) nothing is held: the file
-// check then says why the database cannot be used.
-class ProgramLock {
-public:
-    ProgramLock();
-    ~ProgramLock();
-    ProgramLock(const ProgramLock&) = delete;
-    ProgramLock& operator=(const ProgramLock&) = delete;
+// The path SQLite works on: Constant::DB_FILE with every link resolved, so
+// that each way to the file meets one lock and one set of journals (SQLite
+// names them after the resolved path too). Given as Constant::DB_FILE where no
+// link is involved, so that printed lines name the path the analyst knows.
+QString real_database_path();
 
-    // True when another running program holds the file; the line saying so
-    // has been printed.
-    bool refused() const { return refused_; }
-
-private:
-    std::unique_ptr<QLockFile> lock_;
-    bool refused_ = false;
-};
+// What stands at `path` when it is not a regular file ("a folder", "a FIFO",
+// "a link to a missing file", ...), looked at without following a link;
+// nothing when the path is free or a regular file.
+std::optional<QString> not_a_regular_file(const QString& path);
 
 }  // namespace DB
