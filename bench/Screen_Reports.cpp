@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Screen_Reports {
@@ -63,13 +64,32 @@ void settle()
 }
 
 // Freed memory goes back to the system before a reading, in every state
-// alike, so that the figures compare what is alive.
+// alike.
 long trimmed_rss_kib()
 {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
     return rss_kib();
+}
+
+// What the process holds from the system, which keeps some of its high-water
+// (a fragmented heap), and what of it is allocated and alive: the second says
+// whether anything of a report is kept.
+struct Memory {
+    long resident_kib = 0;
+    long heap_kib = -1;  // -1: the C library cannot tell
+};
+
+Memory memory_now()
+{
+    Memory m;
+    m.resident_kib = trimmed_rss_kib();
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    const struct mallinfo2 heap = mallinfo2();
+    m.heap_kib = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+#endif
+    return m;
 }
 
 struct Spot {
@@ -192,7 +212,6 @@ struct Other_Pages {
     double switches_ms = 0, uca_ms = 0;
     // Each run over the bare form's pair of switches taken next to it.
     double switches_per_bare = 0, uca_per_bare = 0;
-    long rss_kib = 0;
     int labels = 0;
 };
 
@@ -238,7 +257,6 @@ Other_Pages other_pages(Ui_MainWindow& ui, Ui_MainWindow& form, int report_runs)
     r.switches_per_bare = median(switches_per_bare);
     r.uca_ms = median(uca);
     r.uca_per_bare = median(uca_per_bare);
-    r.rss_kib = trimmed_rss_kib();
     r.labels = labels_alive();
     return r;
 }
@@ -347,7 +365,7 @@ Family_Result measure(MainWindow& window, Ui_MainWindow& form, const Family& fam
 }
 
 void print(const std::vector<Family_Result>& results, const Other_Pages& none,
-           const Other_Pages& after)
+           const Other_Pages& after, const Memory& before, const Memory& left)
 {
     const std::vector<int> widths = {-14, 8, 10, 10, 8, 10, 8, 10, 10, 10, 8, 8, 10, 10};
     line(columns({"report", "labels", "first ms", "us/label", "later", "leave ms", "leave",
@@ -393,18 +411,29 @@ void print(const std::vector<Family_Result>& results, const Other_Pages& none,
         after.switches_per_bare);
     row("Unsafe Control Actions page load, ms", none.uca_ms, after.uca_ms, none.uca_per_bare,
         after.uca_per_bare);
-    line(columns({"resident MiB", mib(none.rss_kib), mib(after.rss_kib),
-                  "+" + mib(after.rss_kib - none.rss_kib), "",
-                  verdict(after.rss_kib - none.rss_kib <= 50 * 1024)},
+    const auto added = [](long a, long b) {
+        return (b >= a ? QStringLiteral("+") : QString()) + mib(b - a);
+    };
+    line(columns({"resident MiB", mib(before.resident_kib), mib(left.resident_kib),
+                  added(before.resident_kib, left.resident_kib), "",
+                  verdict(left.resident_kib - before.resident_kib <= 50 * 1024)},
                  w2));
+    if (before.heap_kib >= 0)
+        line(columns({"heap in use MiB", mib(before.heap_kib), mib(left.heap_kib),
+                      added(before.heap_kib, left.heap_kib), "",
+                      verdict(left.heap_kib - before.heap_kib <= 50 * 1024)},
+                     w2));
     line(columns({"labels alive", QString::number(none.labels), QString::number(after.labels), "",
                   verdict(none.labels == after.labels)},
                  w2));
     line("no report: every page visited, no report ever shown; one left: after both reports "
          "were shown, left and made again above. Pair: Graphical Control Structure to "
-         "Purpose of the Analysis and back; per bare: the median of each run over the bare form's "
-         "same "
-         "pair taken next to it, one left over no report (target 1.1); memory target +50 MiB.");
+         "Purpose of the Analysis and back; per bare: the median of each run over the bare "
+         "form's same pair taken next to it, one left over no report (target 1.1).");
+    line("Memory, both read after freed memory is given back: no report before any report, "
+         "floor or the floors' form was made, one left once all three are gone again. "
+         "Resident: what the process holds from the system, which keeps part of its "
+         "high-water; heap in use: what is allocated and alive. Target +50 MiB.");
     line(QString("Peak memory of this child (the program's own, VmHWM): %1 MiB")
              .arg(mib(peak_rss_kib())));
 }
@@ -442,12 +471,6 @@ int child(int argc, char** argv)
     window.show();
     window.active_tab();
     window.load_projects();
-    // The floor's form lives throughout, shown, so that it weighs alike in
-    // every reading; its tab switches tell how fast the machine is.
-    QMainWindow bare;
-    Ui_MainWindow form;
-    form.setupUi(&bare);
-    bare.resize(window.main_win->size());
     settle();
     Ui_MainWindow& ui = *window.ui;
     // Every page but the reports, as an analyst would have them.
@@ -457,9 +480,18 @@ int child(int argc, char** argv)
         go(ui, spot);
         settle();
     }
-    bare.show();
+    const Memory before = memory_now();
+
+    // The floors' form lives from here to the last timing, shown, so that it
+    // weighs alike in every timing; its tab switches tell how fast the
+    // machine is.
+    auto bare = std::make_unique<QMainWindow>();
+    auto form = std::make_unique<Ui_MainWindow>();
+    form->setupUi(bare.get());
+    bare->resize(window.main_win->size());
+    bare->show();
     settle();
-    const Other_Pages none = other_pages(ui, form, runs);
+    const Other_Pages none = other_pages(ui, *form, runs);
 
     const int project = id_project;
     const std::vector<Family> families = {
@@ -476,13 +508,17 @@ int child(int argc, char** argv)
     };
     std::vector<Family_Result> results;
     for (const Family& family : families)
-        results.push_back(measure(window, form, family, runs));
-    const Other_Pages after = other_pages(ui, form, runs);
+        results.push_back(measure(window, *form, family, runs));
+    const Other_Pages after = other_pages(ui, *form, runs);
+    bare.reset();
+    form.reset();
+    settle();
+    const Memory left = memory_now();
 
     Stdout::set_sink({});
     if (!printed.isEmpty())
         loud("the window printed: " + printed.join(" | ").left(300));
-    print(results, none, after);
+    print(results, none, after, before, left);
     return mismatches();
 }
 
