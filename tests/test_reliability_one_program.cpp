@@ -6,8 +6,10 @@
 // regular file where the lock or a journal goes, are refused at once.
 #include "app.h"
 #include "Base/Stdout.h"
+#include "support/Fixture.h"
 #include "support/ModalScript.h"
 #include "support/Program.h"
+#include "support/RawDb.h"
 #include "support/Workdir.h"
 
 #include <QApplication>
@@ -28,7 +30,6 @@
 #include <csignal>
 #include <functional>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include <sys/stat.h>
@@ -89,12 +90,19 @@ TEST(OneProgram, ASecondProgramOnTheHeldFileIsRefusedBeforeItWrites)
     const QByteArray before = sha256(kFile);
     ASSERT_FALSE(before.isEmpty());
 
-    const std::unique_ptr<QProcess> second = start(VEXMORA_BIN, dir.path());
-    ASSERT_TRUE(second->waitForFinished(kWaitMs)) << "the second program opened its window";
-    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second->exitCode(), 1);
-    EXPECT_EQ(QString::fromUtf8(second->readAllStandardOutput()), kHeld + "\n");
-    EXPECT_EQ(sha256(kFile), before);
+    // Also while the first is frozen (stopped, not ended).
+    for (const int freeze : {0, SIGSTOP}) {
+        SCOPED_TRACE(freeze ? "frozen" : "running");
+        if (freeze)
+            ::kill(static_cast<pid_t>(first->processId()), freeze);
+        const std::unique_ptr<QProcess> second = start(VEXMORA_BIN, dir.path());
+        ASSERT_TRUE(second->waitForFinished(kWaitMs)) << "the second program opened its window";
+        EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second->exitCode(), 1);
+        EXPECT_EQ(QString::fromUtf8(second->readAllStandardOutput()), kHeld + "\n");
+        EXPECT_EQ(sha256(kFile), before);
+    }
+    ::kill(static_cast<pid_t>(first->processId()), SIGCONT);
     // The first goes on holding the file.
     EXPECT_EQ(first->state(), QProcess::Running);
     EXPECT_TRUE(lock_is_held());
@@ -112,13 +120,15 @@ TEST(OneProgram, AProgramThatEndsGivesItsLockUp)
     Stdout::set_sink([&](const QString& line) { out << line; });
     init_run_time_state();
     bool held = false;
-    QTimer::singleShot(0, [&] {
+    // The timers go with the test: none fires in a later one.
+    QObject timers;
+    QTimer::singleShot(0, &timers, [&] {
         held = lock_is_held();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible())
                 main->close();
     });
-    QTimer::singleShot(kWaitMs, [] { qApp->exit(99); });
+    QTimer::singleShot(kWaitMs, &timers, [] { qApp->exit(99); });
     const int status = run_vexmora(*qApp);
     Stdout::set_sink({});
 
@@ -148,6 +158,7 @@ TEST_P(LeftLockFile, NeverBlocksTheNextStart)
 {
     const LeftLock& c = GetParam();
     DatabaseWorkdir dir;
+    Fixture::project("Pump");
     ASSERT_NO_FATAL_FAILURE(c.leave());
     if (IsSkipped())
         return;
@@ -167,15 +178,8 @@ TEST_P(LeftLockFile, NeverBlocksTheNextStart)
     EXPECT_EQ(next->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(next->exitCode(), 0);
     EXPECT_EQ(database_folder(), QStringList{"Ontology_DB.db"});
-}
-
-QByteArray random_bytes(int size)
-{
-    std::mt19937 generator(7);
-    QByteArray bytes(size, '\0');
-    for (char& byte : bytes)
-        byte = static_cast<char>(generator() & 0xFF);
-    return bytes;
+    EXPECT_EQ(RawDb::value("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(RawDb::rows("SELECT name FROM projects"), QStringList{"Pump"});
 }
 
 // Killed by the kernel on its first write of a file, which is the lock's
@@ -210,6 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         LeftLock{"left_by_a_kill_at_its_first_write", leave_killed_at_first_write},
         LeftLock{"left_by_sigkill", [] { leave_by_sigkill(); }},
+        // Not the program's to empty: the database itself.
+        LeftLock{"a_hard_link_to_the_database",
+                 [] { ASSERT_EQ(link(QFile::encodeName(kFile), QFile::encodeName(kLock)), 0); }},
         LeftLock{"another_users_that_this_user_cannot_write", [] { leave_by_sigkill(); }, true}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -115,9 +115,11 @@ TEST(Program, AStopSignalEndsAnOpenBoxUnanswered)
     Stdout::set_sink([](const QString&) {});
     init_run_time_state();
     QString box;
-    QTimer::singleShot(0, [&] {
+    // The timers go with the test: none fires in a later one.
+    QObject timers;
+    QTimer::singleShot(0, &timers, [&] {
         // Inside the box's own event loop.
-        QTimer::singleShot(100, [&] {
+        QTimer::singleShot(100, &timers, [&] {
             if (auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
                 box = open->windowTitle();
             std::raise(SIGTERM);
@@ -126,7 +128,7 @@ TEST(Program, AStopSignalEndsAnOpenBoxUnanswered)
             if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible())
                 main->findChild<QPushButton*>("button_del_projects")->click();
     });
-    QTimer::singleShot(kWaitMs, [] { qApp->exit(99); });
+    QTimer::singleShot(kWaitMs, &timers, [] { qApp->exit(99); });
     const int status = run_vexmora(*qApp);
     Stdout::set_sink({});
 

@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <random>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,16 +55,8 @@ void write_file(const QByteArray& bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-QByteArray random_bytes(int size)
-{
-    std::mt19937 generator(12);
-    QByteArray bytes(size, '\0');
-    for (char& byte : bytes)
-        byte = static_cast<char>(generator() & 0xFF);
-    return bytes;
-}
-
 using Program::folder_state;
+using Program::random_bytes;
 
 enum class As { Us, OtherUser };
 

@@ -56,8 +56,9 @@ bool write_holder(int fd)
            ::pwrite(fd, pid.constData(), static_cast<size_t>(pid.size()), 0) == pid.size();
 }
 
-// A lock file this user cannot write (left by a program run as another user)
-// is held read-only; a new one, already held, is renamed over it, so that the
+// A lock file this user cannot write (left by a program run as another user),
+// or one that is also another file, is held as it is; a new one, already
+// held, is renamed over it, so that the
 // file names this program and the next start can write it. No other start
 // gets past the old file while it is held, so no two starts both win. Where
 // the folder does not allow it, the old file stays held.
@@ -134,7 +135,9 @@ Taken take(const QString& path)
             ::close(fd);
             continue;
         }
-        if (!writable)
+        // A file with another name too (a hard link to the database, say) is
+        // not this program's to empty.
+        if (!writable || ::fstat(fd, &opened) != 0 || opened.st_nlink != 1)
             return Taken{replace(fd, path), {}};
         write_holder(fd);
         return Taken{fd, {}};

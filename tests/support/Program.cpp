@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <random>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -85,6 +86,15 @@ QByteArray sha256(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray random_bytes(int size)
+{
+    std::mt19937 generator(12);
+    QByteArray bytes(size, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(generator() & 0xFF);
+    return bytes;
 }
 
 QStringList folder_state(const QString& folder)

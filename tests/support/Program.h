@@ -40,6 +40,9 @@ bool lock_is_held(const QString& lock = kLock);
 
 QByteArray sha256(const QString& path);
 
+// Bytes of no file format, the same on every run.
+QByteArray random_bytes(int size);
+
 // What a folder holds: names, kinds, modes, link targets and contents.
 QStringList folder_state(const QString& folder = QStringLiteral("Database"));
 
