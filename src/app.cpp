@@ -33,6 +33,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -55,19 +56,20 @@ void use_program_font()
 
 int run_vexmora(QApplication& app)
 {
-    // Before the lock: a stop signal from here on ends the program through
-    // its event loop, which gives the lock up.
-    ProcessSignals stop_signals;
-    const DB::ProgramLock lock;
-    if (lock.refused() || !DB::create_all_tables())
-        return 1;
-    use_program_font();
     try {
+        // Before the lock: a stop signal from here on ends the program
+        // through its event loop, which gives the lock up.
+        ProcessSignals stop_signals;
+        const DB::ProgramLock lock;
+        if (lock.refused() || !DB::create_all_tables())
+            return 1;
+        use_program_font();
         MainWindow window;
-        stop_signals.listen([&window] {
+        stop_signals.listen([main = QPointer<QMainWindow>(window.main_win.get())] {
             // As the analyst closing the window; a box or dialog still open
             // ends unanswered.
-            Guard::run("stop_on_signal", [&window] { window.main_win->close(); });
+            if (main)
+                Guard::run("stop_on_signal", [&main] { main->close(); });
             QCoreApplication::exit(0);
         });
         window.show();

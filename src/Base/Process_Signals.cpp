@@ -22,9 +22,8 @@ extern "C" void on_stop_signal(int)
 {
     const int saved = errno;
     const char byte = 1;
-    // Non-blocking: with the pipe full, the stop already waits there.
-    if (::write(write_end, &byte, 1) < 0) {
-    }
+    // Non-blocking: with the pipe full, a stop already waits there.
+    [[maybe_unused]] const ssize_t written = ::write(write_end, &byte, 1);
     errno = saved;
 }
 

@@ -58,10 +58,10 @@ bool write_holder(int fd)
 
 // A lock file this user cannot write (left by a program run as another user),
 // or one that is also another file, is held as it is; a new one, already
-// held, is renamed over it, so that the
-// file names this program and the next start can write it. No other start
-// gets past the old file while it is held, so no two starts both win. Where
-// the folder does not allow it, the old file stays held.
+// held, is renamed over it, so that the file names this program and the next
+// start can write it. No other start gets past the old file while it is
+// held, so no two starts both win. Where the folder does not allow it, the
+// old file stays held.
 int replace(int held, const QString& path)
 {
     QByteArray name = native(path + QStringLiteral(".XXXXXX"));
