@@ -64,20 +64,19 @@ void leave_by_sigkill(const QStringList& prefix = {})
     ASSERT_EQ(program->exitStatus(), QProcess::CrashExit);
 }
 
-// Where a test cannot run a program as another user, the lock that user left
-// is one this user cannot write.
-QStringList other_user_or_read_only_lock(const QString& folder)
+// The next start runs as another user than the one who left the lock: root
+// runs it as nobody (`prefix`); anyone else makes the lock one this user
+// cannot write. Skips where root cannot become nobody.
+void as_another_user(const QString& folder, QStringList& prefix)
 {
     if (geteuid() != 0) {
-        chmod(QFile::encodeName(kLock).constData(), 0444);
-        return {};
+        ASSERT_EQ(chmod(QFile::encodeName(kLock).constData(), 0444), 0);
+        return;
     }
-    if (const QString cannot = Nobody::cannot_become(); !cannot.isEmpty()) {
-        ADD_FAILURE() << cannot.toStdString();
-        return {};
-    }
-    Nobody::give(folder);
-    return Nobody::prefix();
+    if (const QString cannot = Nobody::cannot_become(); !cannot.isEmpty())
+        GTEST_SKIP() << cannot.toStdString();
+    ASSERT_NO_FATAL_FAILURE(Nobody::give(folder));
+    prefix = Nobody::prefix();
 }
 
 // ---------------------------------------------------------------------------
@@ -165,8 +164,11 @@ TEST_P(LeftLockFile, NeverBlocksTheNextStart)
     ASSERT_TRUE(QFileInfo::exists(kLock)) << "nothing was left to take over";
     ASSERT_FALSE(lock_is_held());
     QStringList prefix;
-    if (c.other_user)
-        prefix = other_user_or_read_only_lock(dir.path());
+    if (c.other_user) {
+        ASSERT_NO_FATAL_FAILURE(as_another_user(dir.path(), prefix));
+    }
+    if (IsSkipped())
+        return;
 
     const std::unique_ptr<QProcess> next = start(VEXMORA_BIN, dir.path(), prefix);
     ASSERT_NO_FATAL_FAILURE(wait_for_start_up(*next));
@@ -189,6 +191,8 @@ void leave_killed_at_first_write()
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
     if (strace.isEmpty())
         GTEST_SKIP() << "needs strace to kill the program at its first write";
+    if (QProcess::execute(strace, {"-qq", "-o", "/dev/null", "true"}) != 0)
+        GTEST_SKIP() << "this machine does not let strace trace a program";
     const std::unique_ptr<QProcess> program =
         start(VEXMORA_BIN, QDir::currentPath(),
               {strace, "-f", "-qq", "-o", "/dev/null", "-e", "trace=pwrite64", "-e",
@@ -249,8 +253,11 @@ TEST_P(SameInstantStarts, GiveExactlyOneWindow)
         DatabaseWorkdir dir;
         c.leave();
         QStringList prefix;
-        if (c.other_user)
-            prefix = other_user_or_read_only_lock(dir.path());
+        if (c.other_user) {
+            ASSERT_NO_FATAL_FAILURE(as_another_user(dir.path(), prefix));
+        }
+        if (IsSkipped())
+            return;
 
         std::vector<std::unique_ptr<QProcess>> programs;
         for (int i = 0; i < kPrograms; ++i)
