@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QThread>
 #include <QTimer>
 
 #include <SQLiteCpp/Database.h>
@@ -303,6 +304,30 @@ INSTANTIATE_TEST_SUITE_P(OneProgram, SameInstantStarts,
                                            SameInstant{"another_users_left_that_these_cannot_write",
                                                        [] { write_lock("1\n"); }, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A program killed at any moment of its start, before its lock, while it
+// makes it or during the start-up's transaction, leaves nothing that keeps
+// the next start from its window.
+TEST(OneProgram, AKillAtAnyMomentOfTheStartLeavesNothingThatBlocks)
+{
+    DatabaseWorkdir dir;
+    Fixture::project("Pump");
+    for (const int after_ms : {0, 5, 10, 20, 30, 40, 60, 80, 100, 150, 200, 300}) {
+        SCOPED_TRACE("killed after " + std::to_string(after_ms) + " ms");
+        const std::unique_ptr<QProcess> killed = start(VEXMORA_BIN, dir.path());
+        ASSERT_TRUE(killed->waitForStarted(kWaitMs));
+        QThread::msleep(static_cast<unsigned long>(after_ms));
+        stop(*killed, SIGKILL);
+
+        const std::unique_ptr<QProcess> next = start(VEXMORA_BIN, dir.path());
+        ASSERT_NO_FATAL_FAILURE(wait_for_start_up(*next));
+        EXPECT_TRUE(lock_is_held());
+        EXPECT_EQ(lock_holder(), next->processId());
+        stop(*next, SIGKILL);
+    }
+    EXPECT_EQ(RawDb::value("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(RawDb::rows("SELECT name FROM projects"), QStringList{"Pump"});
+}
 
 // ---------------------------------------------------------------------------
 // A database file reached through a link meets the lock of the file itself.
