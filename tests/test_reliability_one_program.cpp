@@ -10,6 +10,7 @@
 #include "support/ModalScript.h"
 #include "support/Program.h"
 #include "support/RawDb.h"
+#include "support/Widgets.h"
 #include "support/Workdir.h"
 
 #include <QApplication>
@@ -42,12 +43,6 @@ using namespace Program;
 
 const QString kNoConnection = QStringLiteral("Error! cannot create the database connection.");
 constexpr int kRefusalMs = 30000;
-
-QStringList database_folder()
-{
-    return QDir("Database")
-        .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-}
 
 void write_lock(const QByteArray& bytes)
 {
@@ -124,9 +119,8 @@ TEST(OneProgram, AProgramThatEndsGivesItsLockUp)
     QObject timers;
     QTimer::singleShot(0, &timers, [&] {
         held = lock_is_held();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible())
-                main->close();
+        if (QMainWindow* main = Widgets::shown_main_window())
+            main->close();
     });
     QTimer::singleShot(kWaitMs, &timers, [] { qApp->exit(99); });
     const int status = run_vexmora(*qApp);

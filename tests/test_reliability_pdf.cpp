@@ -11,6 +11,7 @@
 #include "support/ModalScript.h"
 #include "support/PdfWriters.h"
 #include "support/RawDb.h"
+#include "support/Widgets.h"
 #include "support/Workdir.h"
 
 #include <QApplication>
@@ -67,9 +68,8 @@ void write_under_limit(const PdfWriter& r, rlim_t limit)
             write_pdf(r.success_title,
                       [&] { return PdfTools::generate(r.report, project, kWhen); });
         Stdout::set_sink({});
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible())
-                main->close();
+        if (QMainWindow* main = Widgets::shown_main_window())
+            main->close();
     });
     EXPECT_EQ(run_vexmora(*qApp), 0);
     if (!limited)

@@ -7,6 +7,7 @@
 #include "support/Fixture.h"
 #include "support/Program.h"
 #include "support/RawDb.h"
+#include "support/Widgets.h"
 #include "support/Workdir.h"
 
 #include <QApplication>
@@ -28,12 +29,6 @@
 namespace {
 
 using namespace Program;
-
-QStringList database_folder()
-{
-    return QDir("Database")
-        .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-}
 
 // Opened for writing, so that a journal a failed write left is rolled back
 // first, as the next start would.
@@ -124,9 +119,8 @@ TEST(Program, AStopSignalEndsAnOpenBoxUnanswered)
                 box = open->windowTitle();
             std::raise(SIGTERM);
         });
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible())
-                main->findChild<QPushButton*>("button_del_projects")->click();
+        if (QMainWindow* main = Widgets::shown_main_window())
+            main->findChild<QPushButton*>("button_del_projects")->click();
     });
     QTimer::singleShot(kWaitMs, &timers, [] { qApp->exit(99); });
     const int status = run_vexmora(*qApp);

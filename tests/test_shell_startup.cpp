@@ -6,6 +6,7 @@
 #include "support/RawDb.h"
 #include "support/Rows.h"
 #include "support/ModalScript.h"
+#include "support/Widgets.h"
 #include "support/Workdir.h"
 
 #include <QApplication>
@@ -29,14 +30,6 @@ struct Seen {
     bool bar_usable = false;
     bool tabs_usable = false;
 };
-
-QMainWindow* shown_main_window()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible())
-            return main;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -66,7 +59,7 @@ TEST_P(StartUpRun, OpensTheWindowAndEndsWithZeroWhenClosed)
 
     Seen seen;
     QTimer::singleShot(0, [&] {
-        QMainWindow* main = shown_main_window();
+        QMainWindow* main = Widgets::shown_main_window();
         if (!main)
             return;
         seen.shown = true;

@@ -97,6 +97,12 @@ QByteArray random_bytes(int size)
     return bytes;
 }
 
+QStringList database_folder()
+{
+    return QDir(QStringLiteral("Database"))
+        .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
 QStringList folder_state(const QString& folder)
 {
     QStringList state;

@@ -43,6 +43,9 @@ QByteArray sha256(const QString& path);
 // Bytes of no file format, the same on every run.
 QByteArray random_bytes(int size);
 
+// The names of what the Database folder holds, hidden ones included.
+QStringList database_folder();
+
 // What a folder holds: names, kinds, modes, link targets and contents.
 QStringList folder_state(const QString& folder = QStringLiteral("Database"));
 

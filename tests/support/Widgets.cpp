@@ -1,7 +1,9 @@
 #include "support/Widgets.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QtTest/QTest>
 
@@ -56,6 +58,14 @@ std::vector<int> selected(const QListWidget* list)
         if (list->item(row)->isSelected())
             rows.push_back(row);
     return rows;
+}
+
+QMainWindow* shown_main_window()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible())
+            return main;
+    return nullptr;
 }
 
 }  // namespace Widgets

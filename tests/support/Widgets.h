@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QMainWindow;
 class QPushButton;
 
 // Driving the real widgets as the analyst would: mouse clicks, keys.
@@ -21,5 +22,7 @@ void click_row(QListWidget* list, int row);
 QStringList texts(const QListWidget* list);
 QStringList texts(const QComboBox* combo);
 std::vector<int> selected(const QListWidget* list);
+// The main window the start-up shows (run_vexmora), or none.
+QMainWindow* shown_main_window();
 
 }  // namespace Widgets
