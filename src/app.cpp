@@ -2,6 +2,7 @@
 
 #include "Constant.h"
 #include "Database/DB.h"
+#include "Database/DB_Check.h"
 #include "Database/DB_Lock.h"
 #include "Database/safety/DB_Projects.h"
 #include "Gui/Cache_Rows.h"
@@ -54,15 +55,54 @@ void use_program_font()
     QApplication::setFont(font);
 }
 
+namespace {
+
+using Lock = DB::ProgramLock::Outcome;
+
+// A start that cannot go on past its database: after the reason, the
+// start-up's own last line.
+int no_connection()
+{
+    Stdout::print_line(QString::fromUtf8(DB::NO_CONNECTION));
+    return 1;
+}
+
+}  // namespace
+
 int run_vexmora(QApplication& app)
 {
     try {
-        // Before the lock: a stop signal from here on ends the program
-        // through its event loop, which gives the lock up.
+        // Signals first: a stop signal from here on ends the program through
+        // its event loop, which gives the lock up.
         ProcessSignals stop_signals;
-        const DB::ProgramLock lock;
-        if (lock.refused() || !DB::create_all_tables())
+
+        // The lock. Another program's window is the whole answer. With no
+        // folder there is nothing to guard: the schema start-up says why the
+        // file cannot be opened.
+        DB::ProgramLock lock;
+        const Lock taken = lock.take();
+        if (taken == Lock::Busy)
             return 1;
+        if (taken == Lock::Refused)
+            return no_connection();
+
+        // The file's check, before anything is written to it.
+        if (!DB::database_is_usable())
+            return no_connection();
+
+        // The schema start-up; it prints its own last line.
+        if (!DB::create_all_tables())
+            return 1;
+        // The folder was made after the lock found none: held before any window.
+        if (!lock.held()) {
+            const Lock again = lock.take();
+            if (again == Lock::Busy)
+                return 1;
+            if (again != Lock::Held)
+                return no_connection();
+        }
+
+        // The window.
         use_program_font();
         MainWindow window;
         stop_signals.listen([main = QPointer<QMainWindow>(window.main_win.get())] {

@@ -29,11 +29,12 @@ struct PerformancePages;
 struct ConflictPage;
 struct ReportsPage;
 
-// Start-up after the application object exists: signals, lock, schema,
-// window, project bar, projects, event loop. Returns the process exit status:
-// 1 when another program holds the database, its lock cannot be taken or
-// there is no usable one (no window is shown then), else the loop's code (0
-// also when a stop signal closed the window).
+// Start-up after the application object exists, in its stages: signals, the
+// lock, the file's check, the schema start-up, the window (project bar,
+// projects, event loop). Returns the process exit status: 1 when another
+// program holds the database, its lock cannot be taken or there is no usable
+// one (no window is shown then), else the loop's code (0 also when a stop
+// signal closed the window).
 int run_vexmora(QApplication& app);
 
 // The face the form is laid out for, the same on every platform: Liberation

@@ -2,6 +2,7 @@
 #include "Constant.h"
 #include "Tools/Dates.h"
 #include "Base/Paths.h"
+#include "support/ProgramTexts.h"
 #include "support/QtPrint.h"
 #include "support/Rows.h"
 
@@ -25,7 +26,7 @@ const PathCase kPaths[] = {
     {"AttachedFile", QStringLiteral("Files\\7_2026_01_02_10_00_00.jpg"),
      QStringLiteral("Files/7_2026_01_02_10_00_00.jpg")},
     {"DefaultImage", Constant::DEFAULT_IMAGE_PATH, QStringLiteral("Images/image.png")},
-    {"DatabaseFile", Constant::DB_FILE, QStringLiteral("Database/Ontology_DB.db")},
+    {"DatabaseFile", Constant::DB_FILE, Program::kFile},
 };
 
 class StoredPath : public ::testing::TestWithParam<PathCase> {};

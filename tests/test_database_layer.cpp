@@ -173,7 +173,7 @@ TEST(DatabaseLayer, GarbageFileIsAnErrorAtTheFirstStatement)
 {
     Workdir dir;
     RawDb::exec("SELECT 1");  // creates an empty file, replaced below
-    QFile f("Database/Ontology_DB.db");
+    QFile f(Program::kFile);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(QByteArray("not a database at all").repeated(100));
     f.close();
@@ -229,7 +229,7 @@ TEST_F(LayerTest, KeptConnectionFollowsTheFileThePathNamesNow)
         std::function<void()> change;
         QString expected;
     };
-    const QString file = "Database/Ontology_DB.db";
+    const QString file = Program::kFile;
     const Case cases[] = {
         {"rows written by another connection",
          [] { RawDb::exec("INSERT INTO t (v) VALUES ('more')"); }, "kept,more"},
@@ -271,8 +271,8 @@ TEST_F(LayerTest, KeptConnectionSeesAFileMadeReadOnly)
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes to read-only files";
     write_value("before");
-    ASSERT_TRUE(QFile::setPermissions("Database/Ontology_DB.db",
-                                      QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    ASSERT_TRUE(
+        QFile::setPermissions(Program::kFile, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     EXPECT_THROW(write_value("after"), DB::Error);
     EXPECT_EQ(values_of_t(), QStringList{"before"});
 }
@@ -330,7 +330,7 @@ TEST_F(LayerTest, SameStatementInsideItsOwnRead)
 TEST_F(LayerTest, ReadsCommittedRowsWhileAnotherConnectionWrites)
 {
     write_value("committed");
-    SQLite::Database writer("Database/Ontology_DB.db", SQLite::OPEN_READWRITE);
+    SQLite::Database writer(Program::kFile.toStdString(), SQLite::OPEN_READWRITE);
     writer.exec("BEGIN IMMEDIATE; INSERT INTO t (v) VALUES ('pending')");
     EXPECT_EQ(values_of_t(), QStringList{"committed"});
     writer.exec("COMMIT");

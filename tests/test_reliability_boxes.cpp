@@ -3,7 +3,7 @@
 // was typed, nothing half-written stays, and once the cause is gone the same
 // action works.
 #include "Constant.h"
-#include "Database/DB_Check.h"
+#include "Database/DB.h"
 #include "app.h"
 #include "support/AppWindow.h"
 #include "support/Fixture.h"

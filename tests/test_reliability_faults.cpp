@@ -266,7 +266,7 @@ const Sample& sample()
         DatabaseWorkdir dir;
         Sample s;
         s.plant = build_plant();
-        QFile file("Database/Ontology_DB.db");
+        QFile file(Program::kFile);
         file.open(QIODevice::ReadOnly);
         s.bytes = file.readAll();
         return s;
@@ -278,7 +278,7 @@ const Sample& sample()
 struct PlantWorkdir : Workdir {
     PlantWorkdir()
     {
-        QFile file("Database/Ontology_DB.db");
+        QFile file(Program::kFile);
         file.open(QIODevice::WriteOnly);
         file.write(sample().bytes);
     }

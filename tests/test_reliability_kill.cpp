@@ -146,7 +146,7 @@ TEST(KillDuringWrite, LeavesAnIntactDatabaseOfWholeOperations)
         ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit);
 
         // A journal left behind: the kill came in the middle of a transaction.
-        if (QFileInfo("Database/Ontology_DB.db-journal").size() > 0)
+        if (QFileInfo(Program::kFile + "-journal").size() > 0)
             ++with_journal;
         QStringList printed;
         Stdout::set_sink([&](const QString& line) { printed << line; });

@@ -4,16 +4,13 @@
 // reaches the file; whatever a dead program left in the lock file never
 // blocks the next start; a lock that cannot be made, and anything but a
 // regular file where the lock or a journal goes, are refused at once.
-#include "app.h"
-#include "Base/Stdout.h"
 #include "support/Fixture.h"
+#include "support/InProcess.h"
 #include "support/ModalScript.h"
 #include "support/Program.h"
 #include "support/RawDb.h"
-#include "support/Widgets.h"
 #include "support/Workdir.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,25 +20,26 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
-#include <QTimer>
 
 #include <SQLiteCpp/Database.h>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
 using namespace Program;
 
-const QString kNoConnection = QStringLiteral("Error! cannot create the database connection.");
 constexpr int kRefusalMs = 30000;
 
 void write_lock(const QByteArray& bytes)
@@ -111,24 +109,12 @@ TEST(OneProgram, AProgramThatEndsGivesItsLockUp)
 {
     DatabaseWorkdir dir;
     ModalScript modal;
-    QStringList out;
-    Stdout::set_sink([&](const QString& line) { out << line; });
-    init_run_time_state();
     bool held = false;
-    // The timers go with the test: none fires in a later one.
-    QObject timers;
-    QTimer::singleShot(0, &timers, [&] {
-        held = lock_is_held();
-        if (QMainWindow* main = Widgets::shown_main_window())
-            main->close();
-    });
-    QTimer::singleShot(kWaitMs, &timers, [] { qApp->exit(99); });
-    const int status = run_vexmora(*qApp);
-    Stdout::set_sink({});
+    const InProcess::Ended ended = InProcess::run([&held](QMainWindow&) { held = lock_is_held(); });
 
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ended.status, 0);
     EXPECT_TRUE(held);
-    EXPECT_FALSE(out.contains(kHeld));
+    EXPECT_FALSE(ended.lines.contains(kHeld));
     EXPECT_EQ(database_folder(), QStringList{"Ontology_DB.db"});
 }
 
@@ -179,26 +165,6 @@ TEST_P(LeftLockFile, NeverBlocksTheNextStart)
     EXPECT_EQ(RawDb::rows("SELECT name FROM projects"), QStringList{"Pump"});
 }
 
-// Killed by the kernel on its first write of a file, which is the lock's
-// process id: the lock file is made and stays empty.
-void leave_killed_at_first_write()
-{
-    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-    if (strace.isEmpty())
-        GTEST_SKIP() << "needs strace to kill the program at its first write";
-    if (QProcess::execute(strace, {"-qq", "-o", "/dev/null", "true"}) != 0)
-        GTEST_SKIP() << "this machine does not let strace trace a program";
-    const std::unique_ptr<QProcess> program =
-        start(VEXMORA_BIN, QDir::currentPath(),
-              {strace, "-f", "-qq", "-o", "/dev/null", "-e", "trace=pwrite64", "-e",
-               "inject=pwrite64:signal=KILL:when=1"});
-    ASSERT_TRUE(program->waitForFinished(kWaitMs));
-    ASSERT_FALSE(program->exitStatus() == QProcess::NormalExit && program->exitCode() == 0)
-        << "the program was not killed";
-    ASSERT_TRUE(QFileInfo::exists(kLock));
-    ASSERT_EQ(QFileInfo(kLock).size(), 0) << "the kill did not come at the lock's first write";
-}
-
 INSTANTIATE_TEST_SUITE_P(
     OneProgram, LeftLockFile,
     ::testing::Values(
@@ -211,12 +177,112 @@ INSTANTIATE_TEST_SUITE_P(
                      write_lock(QByteArray::number(qint64(getpid())) + "\nvexmora\n" +
                                 QSysInfo::machineHostName().toUtf8() + "\n");
                  }},
-        LeftLock{"left_by_a_kill_at_its_first_write", leave_killed_at_first_write},
         LeftLock{"left_by_sigkill", [] { leave_by_sigkill(); }},
         // Not the program's to empty: the database itself.
         LeftLock{"a_hard_link_to_the_database",
                  [] { ASSERT_EQ(link(QFile::encodeName(kFile), QFile::encodeName(kLock)), 0); }},
         LeftLock{"another_users_that_this_user_cannot_write", [] { leave_by_sigkill(); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// A program killed at each step of making its lock, under a umask that keeps
+// what it makes from every other user: the file appears at its path only
+// complete and readable by every user, so whatever is left never keeps
+// another user's start from its window.
+
+struct LockStep {
+    const char* name;
+    QStringList kill_at;  // strace's filter; the program is killed at the first call it lets by
+    bool leaves_lock;     // the lock file is at its path when the kill comes
+};
+
+void PrintTo(const LockStep& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+QString strace_path()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("strace"));
+}
+
+// Why strace cannot kill the program at a call here; empty when it can.
+QString cannot_trace()
+{
+    if (strace_path().isEmpty())
+        return QStringLiteral("needs strace to kill the program at a call");
+    if (QProcess::execute(strace_path(), {"-qq", "-o", "/dev/null", "true"}) != 0)
+        return QStringLiteral("this machine does not let strace trace a program");
+    return QString();
+}
+
+QStringList kill_at_first(const QString& call, const QString& path = {})
+{
+    QStringList filter;
+    if (!path.isEmpty())
+        filter << "-P" << path;
+    return filter << "-e"
+                  << "trace=" + call << "-e"
+                  << "inject=" + call + ":signal=KILL:when=1";
+}
+
+class KilledWhileMakingTheLock : public ::testing::TestWithParam<LockStep> {};
+
+TEST_P(KilledWhileMakingTheLock, LeavesNothingThatKeepsAnotherUserOut)
+{
+    const LockStep& c = GetParam();
+    if (const QString cannot = cannot_trace(); !cannot.isEmpty())
+        GTEST_SKIP() << cannot.toStdString();
+    DatabaseWorkdir dir;
+    Fixture::project("Pump");
+
+    const QStringList prefix = QStringList{"/bin/sh", "-c",          "umask 077 && exec \"$@\"",
+                                           "sh",      strace_path(), "-f",
+                                           "-qq",     "-o",          "/dev/null"} +
+                               c.kill_at;
+    const std::unique_ptr<QProcess> killed = start(VEXMORA_BIN, dir.path(), prefix);
+    ASSERT_TRUE(killed->waitForFinished(kWaitMs));
+    ASSERT_EQ(killed->exitStatus(), QProcess::CrashExit)
+        << "the program was not killed: " << killed->readAllStandardOutput().toStdString();
+    if (c.leaves_lock) {
+        EXPECT_EQ(database_folder(), QStringList({"Ontology_DB.db", "Ontology_DB.db.lock"}));
+        struct stat lock {};
+        ASSERT_EQ(::stat(QFile::encodeName(kLock).constData(), &lock), 0);
+        EXPECT_EQ(lock.st_mode & 07777, 0644u) << "readable by every user";
+        EXPECT_FALSE(lock_is_held());
+    } else {
+        EXPECT_EQ(database_folder(), QStringList{"Ontology_DB.db"});
+    }
+
+    // Another user's start where the machine has one; else this user's.
+    QStringList as;
+    if (geteuid() == 0 && Nobody::cannot_become().isEmpty()) {
+        ASSERT_NO_FATAL_FAILURE(Nobody::give(dir.path()));
+        as = Nobody::prefix();
+    }
+    const std::unique_ptr<QProcess> next = start(VEXMORA_BIN, dir.path(), as);
+    ASSERT_NO_FATAL_FAILURE(wait_for_start_up(*next));
+    EXPECT_TRUE(lock_is_held());
+    EXPECT_EQ(lock_holder(), next->processId());
+    stop(*next, SIGTERM);
+    EXPECT_EQ(next->exitCode(), 0);
+    EXPECT_EQ(database_folder(), QStringList{"Ontology_DB.db"});
+    EXPECT_EQ(RawDb::rows("SELECT name FROM projects"), QStringList{"Pump"});
+}
+
+// The calls of making the lock, in their order; the unnamed file is made in
+// the Database folder, and the database is first opened once the lock is in
+// place.
+INSTANTIATE_TEST_SUITE_P(
+    OneProgram, KilledWhileMakingTheLock,
+    ::testing::Values(LockStep{"before_the_file_is_made", kill_at_first("openat", "Database"),
+                               false},
+                      LockStep{"before_it_is_locked", kill_at_first("flock"), false},
+                      LockStep{"before_its_mode_is_set", kill_at_first("fchmod"), false},
+                      LockStep{"before_it_is_emptied", kill_at_first("ftruncate"), false},
+                      LockStep{"before_the_pid_is_written", kill_at_first("pwrite64"), false},
+                      LockStep{"before_it_is_linked_into_place", kill_at_first("linkat"), false},
+                      LockStep{"once_it_is_in_place", kill_at_first("openat", kFile), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
@@ -386,6 +452,21 @@ void fifo(const QString& path)
     ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
 }
 
+// A socket bound at the path, as a server leaves it.
+void socket_at(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(static_cast<size_t>(native.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, native.constData(), static_cast<size_t>(native.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    const int bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+    ::close(fd);
+    ASSERT_EQ(bound, 0);
+}
+
 // What a client in write-ahead-log mode leaves when it crashes: the file, its
 // log and the log's index; then the folder is made read-only.
 void leave_a_crashed_log_in_a_read_only_folder()
@@ -434,18 +515,25 @@ TEST_P(RefusedStart, EndsAtOnceWithItsReason)
     chmod("Database", 0755);
 }
 
-const QString kCannotLock = QStringLiteral("Error! cannot lock the database: ");
-
 INSTANTIATE_TEST_SUITE_P(
     OneProgram, RefusedStart,
     ::testing::Values(
         Refused{"the_lock_is_a_folder",
                 [] { QDir().mkdir(kLock); },
-                {kCannotLock + kLock + " is a folder"}},
-        Refused{"the_lock_is_a_fifo", [] { fifo(kLock); }, {kCannotLock + kLock + " is a FIFO"}},
+                {kCannotLock + kLock + " is a folder", kNoConnection}},
+        Refused{"the_lock_is_a_fifo",
+                [] { fifo(kLock); },
+                {kCannotLock + kLock + " is a FIFO", kNoConnection}},
+        Refused{"the_lock_is_a_socket",
+                [] { socket_at(kLock); },
+                {kCannotLock + kLock + " is a socket", kNoConnection}},
         Refused{"the_lock_is_a_dangling_link",
                 [] { QFile::link("missing", kLock); },
-                {kCannotLock + kLock + " is a link to a missing file"}},
+                {kCannotLock + kLock + " is a link to a missing file", kNoConnection}},
+        // The lock never writes through a link.
+        Refused{"the_lock_is_a_link_to_a_file",
+                [] { QFile::link("Ontology_DB.db", kLock); },
+                {kCannotLock + kLock + " is a link to a file", kNoConnection}},
         Refused{"the_journal_is_a_fifo",
                 [] { fifo(kFile + "-journal"); },
                 {kFile + "-journal is a FIFO", kNoConnection}},
@@ -460,7 +548,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {kFile + "-shm is a FIFO", kNoConnection}},
         Refused{"a_read_only_folder_with_a_crashed_clients_log",
                 leave_a_crashed_log_in_a_read_only_folder,
-                {kCannotLock + "cannot create " + kLock + ": Permission denied"},
+                {kCannotLock + "cannot create " + kLock + ": Permission denied", kNoConnection},
                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -4,14 +4,13 @@
 // analyst gets the failure box, no new file is left, an older report of the
 // same name stays as it was, and the printed reason is the system's.
 #include "Tools/PdfTools.h"
-#include "app.h"
 #include "Base/Stdout.h"
 #include "pages/reports.h"
 #include "support/Fixture.h"
+#include "support/InProcess.h"
 #include "support/ModalScript.h"
 #include "support/PdfWriters.h"
 #include "support/RawDb.h"
-#include "support/Widgets.h"
 #include "support/Workdir.h"
 
 #include <QApplication>
@@ -22,7 +21,6 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QProcess>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -59,19 +57,16 @@ void write_under_limit(const PdfWriter& r, rlim_t limit)
     QStringList printed;
     bool limited = false;
     const int project = RawDb::value("SELECT id FROM projects").toInt();
-    init_run_time_state();
-    QTimer::singleShot(0, [&] {
+    const InProcess::Ended ended = InProcess::run([&](QMainWindow&) {
         const rlimit fsize{limit, limit};
         limited = setrlimit(RLIMIT_FSIZE, &fsize) == 0;
-        Stdout::set_sink([&](const QString& line) { printed << line; });
-        if (limited)
-            write_pdf(r.success_title,
-                      [&] { return PdfTools::generate(r.report, project, kWhen); });
-        Stdout::set_sink({});
-        if (QMainWindow* main = Widgets::shown_main_window())
-            main->close();
+        if (!limited)
+            return;
+        // The write's own lines, apart from the start-up's.
+        Stdout::set_sink([&printed](const QString& line) { printed << line; });
+        write_pdf(r.success_title, [&] { return PdfTools::generate(r.report, project, kWhen); });
     });
-    EXPECT_EQ(run_vexmora(*qApp), 0);
+    EXPECT_EQ(ended.status, 0);
     if (!limited)
         std::printf("%ssetrlimit failed\n", kChildMark);
     for (const Modal::Request& box : modal.seen)

@@ -2,12 +2,10 @@
 // cleanly: SIGTERM, SIGINT and SIGHUP close it as closing its window does
 // (status 0, the lock given up, the database sound), also while a box is
 // open; a file-size limit makes a write fail instead of killing the program.
-#include "app.h"
-#include "Base/Stdout.h"
 #include "support/Fixture.h"
+#include "support/InProcess.h"
 #include "support/Program.h"
 #include "support/RawDb.h"
-#include "support/Widgets.h"
 #include "support/Workdir.h"
 
 #include <QApplication>
@@ -107,26 +105,18 @@ TEST(Program, AStopSignalEndsAnOpenBoxUnanswered)
 {
     DatabaseWorkdir dir;
     Fixture::project("Pump");
-    Stdout::set_sink([](const QString&) {});
-    init_run_time_state();
     QString box;
-    // The timers go with the test: none fires in a later one.
-    QObject timers;
-    QTimer::singleShot(0, &timers, [&] {
-        // Inside the box's own event loop.
-        QTimer::singleShot(100, &timers, [&] {
+    const InProcess::Ended ended = InProcess::run([&box](QMainWindow& main) {
+        // Inside the box's own event loop; the timer goes with the window.
+        QTimer::singleShot(100, &main, [&box] {
             if (auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
                 box = open->windowTitle();
             std::raise(SIGTERM);
         });
-        if (QMainWindow* main = Widgets::shown_main_window())
-            main->findChild<QPushButton*>("button_del_projects")->click();
+        main.findChild<QPushButton*>("button_del_projects")->click();
     });
-    QTimer::singleShot(kWaitMs, &timers, [] { qApp->exit(99); });
-    const int status = run_vexmora(*qApp);
-    Stdout::set_sink({});
 
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ended.status, 0);
     EXPECT_EQ(box, "Delete project?");
     EXPECT_EQ(RawDb::value("SELECT name FROM projects"), "Pump");
     EXPECT_EQ(database_folder(), QStringList{"Ontology_DB.db"});

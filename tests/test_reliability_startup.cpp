@@ -1,11 +1,12 @@
-// Start-up on database files it cannot use: each is refused before anything
-// is written, with the reason, the error line and exit status 1, and the file
-// stays as it was; files it can use start as usual, a lock held for a moment
-// included.
-#include "app.h"
+// Start-up on database files it cannot use: the file's check refuses each
+// before anything is written, with the reason; the program then ends with the
+// error line and exit status 1, and the file stays as it was. Files it can use
+// start as usual, a lock held for a moment included.
 #include "Database/DB.h"
+#include "Database/DB_Check.h"
 #include "Base/Stdout.h"
 #include "support/HeldLock.h"
+#include "support/InProcess.h"
 #include "support/Program.h"
 #include "support/RawDb.h"
 #include "support/Workdir.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -26,8 +28,10 @@
 
 namespace {
 
-const QString kFile = QStringLiteral("Database/Ontology_DB.db");
-const QString kRefused = QStringLiteral("Error! cannot create the database connection.");
+using Program::kFile;
+using Program::kFirstStartUpLines;
+using Program::kNoConnection;
+using Program::kStartUpLines;
 
 // A database of this system with a project in it, several pages long.
 const QByteArray& sample_database()
@@ -63,19 +67,21 @@ enum class As { Us, OtherUser };
 struct Crafted {
     const char* name;
     std::function<void()> make;  // builds the file in the working folder
-    QStringList reasons;         // printed before the error line; empty: the start-up goes on
+    QStringList reasons;         // the check's; empty: the start-up goes on
     int lines_when_started = 0;  // what a start that goes on prints
     As as = As::Us;
     const char* lock = nullptr;  // held for kHoldMs while the start-up runs
-    // What the program prints where its lock refuses the start before the
-    // file is looked at; empty: the start-up's refusal.
-    QStringList program_lines = {};
+    // The program's reasons where its lock refuses the start before the file
+    // is looked at; empty: the check's.
+    QStringList lock_reasons = {};
     int tables_when_started = 36;
 };
 
 constexpr int kHoldMs = 1500;
 
+// The file's check, then the schema start-up where the check lets it run.
 struct StartUp {
+    bool usable = false;
     bool started = false;
     QStringList lines;
 };
@@ -84,7 +90,8 @@ StartUp start_up()
 {
     StartUp run;
     Stdout::set_sink([&](const QString& line) { run.lines << line; });
-    run.started = DB::create_all_tables();
+    run.usable = DB::database_is_usable();
+    run.started = run.usable && DB::create_all_tables();
     Stdout::set_sink({});
     return run;
 }
@@ -100,17 +107,19 @@ TEST_P(CraftedFile, RefusedUntouchedOrStarted)
 {
     const Crafted& c = GetParam();
     Workdir dir;
+    // Back to the usual mode at the end, whatever the row made of it, so the
+    // folder can be removed.
+    struct Writable {
+        ~Writable() { chmod("Database", 0755); }
+    } writable;
     c.make();
     const QStringList before = folder_state();
-    const QStringList refusal =
-        c.reasons.isEmpty() ? QStringList() : QStringList(c.reasons) << kRefused;
-    const QStringList program_refusal = c.program_lines.isEmpty() ? refusal : c.program_lines;
+    const QStringList program_refusal =
+        (c.lock_reasons.isEmpty() ? c.reasons : c.lock_reasons) + QStringList(kNoConnection);
 
     if (c.as == As::OtherUser && geteuid() == 0) {
-        if (const QString cannot = Program::Nobody::cannot_become(); !cannot.isEmpty()) {
-            chmod("Database", 0755);
+        if (const QString cannot = Program::Nobody::cannot_become(); !cannot.isEmpty())
             GTEST_SKIP() << "needs a user other than root: " << cannot.toStdString();
-        }
         ASSERT_NO_FATAL_FAILURE(Program::Nobody::give(dir.path()));
         const QStringList owned = folder_state();
         const std::unique_ptr<QProcess> program =
@@ -124,8 +133,6 @@ TEST_P(CraftedFile, RefusedUntouchedOrStarted)
         EXPECT_EQ(QString::fromUtf8(program->readAllStandardOutput()).split('\n'),
                   program_refusal + QStringList(""));
         EXPECT_EQ(folder_state(), owned);
-        // Back to root's modes, so the folder can be removed.
-        chmod("Database", 0755);
         return;
     }
 
@@ -138,32 +145,27 @@ TEST_P(CraftedFile, RefusedUntouchedOrStarted)
             lock = std::make_unique<HeldLock>(c.lock, kHoldMs);
         run = start_up();
     }
-    if (c.as == As::OtherUser)
-        chmod("Database", 0755);
 
     if (c.reasons.isEmpty()) {
         EXPECT_TRUE(run.started);
         EXPECT_EQ(run.lines.size(), c.lines_when_started) << run.lines.join('\n').toStdString();
-        EXPECT_FALSE(run.lines.contains(kRefused));
+        EXPECT_FALSE(run.lines.contains(kNoConnection));
         EXPECT_EQ(RawDb::tables().size(), c.tables_when_started);
         if (c.lock) {
             EXPECT_GE(clock.elapsed(), kHoldMs - 200) << "the lock was never in the way";
         }
         return;
     }
-    EXPECT_FALSE(run.started);
-    EXPECT_EQ(run.lines, refusal);
+    EXPECT_FALSE(run.usable);
+    EXPECT_EQ(run.lines, c.reasons);
     EXPECT_EQ(folder_state(), before);
     if (run.started)
         return;  // the program would open its window: nothing more to run here
 
     // The program ends with status 1 and shows no window.
-    QStringList again;
-    Stdout::set_sink([&](const QString& line) { again << line; });
-    const int status = run_vexmora(*qApp);
-    Stdout::set_sink({});
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(again, program_refusal);
+    const InProcess::Ended program = InProcess::run();
+    EXPECT_EQ(program.status, 1);
+    EXPECT_EQ(program.lines, program_refusal);
     for (const QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->isVisible()) << widget->metaObject()->className();
     EXPECT_EQ(folder_state(), before);
@@ -176,8 +178,10 @@ void no_file()
 INSTANTIATE_TEST_SUITE_P(
     StartUp, CraftedFile,
     ::testing::Values(
-        Crafted{"absent", no_file, {}, 10}, Crafted{"empty", [] { write_file({}); }, {}, 10},
-        Crafted{"a database of this system", [] { write_file(sample_database()); }, {}, 24},
+        Crafted{"absent", no_file, {}, kFirstStartUpLines},
+        Crafted{"empty", [] { write_file({}); }, {}, kFirstStartUpLines},
+        Crafted{
+            "a database of this system", [] { write_file(sample_database()); }, {}, kStartUpLines},
         Crafted{"truncated at 1 kB",
                 [] { write_file(sample_database().left(1024)); },
                 {"database disk image is malformed"}},
@@ -193,15 +197,14 @@ INSTANTIATE_TEST_SUITE_P(
         Crafted{"text file",
                 [] { write_file(QByteArray("just some notes\n").repeated(300)); },
                 {"file is not a database"}},
-        Crafted{"a folder",
-                [] { QDir().mkdir(kFile); },
-                {"Database/Ontology_DB.db is not a regular file"}},
+        Crafted{"a folder", [] { QDir().mkdir(kFile); }, {kFile + " is a folder"}},
         Crafted{"dangling symlink",
                 [] { QFile::link("missing.db", kFile); },
-                {"Database/Ontology_DB.db is a link to a missing file"}},
+                {kFile + " is a link to a missing file"}},
         Crafted{"symlink to /dev/null",
                 [] { QFile::link("/dev/null", kFile); },
-                {"Database/Ontology_DB.db is not a regular file"}},
+                {kFile + " is a link to a device"}},
+
         Crafted{"foreign table of the same name",
                 [] {
                     RawDb::exec(
@@ -248,8 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 As::OtherUser,
                 nullptr,
-                {"Error! cannot lock the database: cannot create Database/Ontology_DB.db.lock: "
-                 "Permission denied"}},
+                {Program::kCannotLock + "cannot create " + Program::kLock + ": Permission denied"}},
         // The start-up's own writes would run them.
         Crafted{"a trigger that deletes every loss and project",
                 [] {
@@ -273,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RawDb::exec("CREATE TABLE vexmora_write_check (x)");
                 },
                 {},
-                24,
+                kStartUpLines,
                 As::Us,
                 nullptr,
                 {},
@@ -281,13 +283,13 @@ INSTANTIATE_TEST_SUITE_P(
         Crafted{"reserved lock held for a moment",
                 [] { write_file(sample_database()); },
                 {},
-                24,
+                kStartUpLines,
                 As::Us,
                 "BEGIN IMMEDIATE"},
         Crafted{"exclusive lock held for a moment",
                 [] { write_file(sample_database()); },
                 {},
-                24,
+                kStartUpLines,
                 As::Us,
                 "BEGIN EXCLUSIVE"}),
     [](const ::testing::TestParamInfo<Crafted>& row) {
@@ -342,10 +344,9 @@ TEST(StartUp, EveryTableWithoutOneOfItsColumnsIsRefused)
             RawDb::exec(QString("ALTER TABLE %1 RENAME COLUMN %2 TO %2_gone").arg(table, column));
             const QStringList before = folder_state();
             const StartUp run = start_up();
-            EXPECT_FALSE(run.started);
+            EXPECT_FALSE(run.usable);
             EXPECT_EQ(run.lines,
-                      QStringList({QString("table %1 has no column named %2").arg(table, column),
-                                   kRefused}));
+                      QStringList(QString("table %1 has no column named %2").arg(table, column)));
             EXPECT_EQ(folder_state(), before);
         }
     }

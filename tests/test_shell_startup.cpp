@@ -5,16 +5,17 @@
 #include "Base/Stdout.h"
 #include "support/RawDb.h"
 #include "support/Rows.h"
+#include "support/InProcess.h"
 #include "support/ModalScript.h"
-#include "support/Widgets.h"
+#include "support/ProgramTexts.h"
 #include "support/Workdir.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -52,35 +53,21 @@ TEST_P(StartUpRun, OpensTheWindowAndEndsWithZeroWhenClosed)
             DB_Projects::insert_to_projects(
                 Project(0, name, "", "01/01/2024 10:00:00", std::nullopt));
     }
-    QStringList out;
-    Stdout::set_sink([&](const QString& line) { out << line; });
     ModalScript modal;
-    init_run_time_state();
-
     Seen seen;
-    QTimer::singleShot(0, [&] {
-        QMainWindow* main = Widgets::shown_main_window();
-        if (!main)
-            return;
+    const InProcess::Ended ended = InProcess::run([&seen](QMainWindow& main) {
         seen.shown = true;
-        seen.size = main->size();
-        seen.maximised = main->isMaximized() || main->isFullScreen();
-        seen.title = main->windowTitle();
-        seen.current_name = main->findChild<QComboBox*>("combobox_projects")->currentText();
+        seen.size = main.size();
+        seen.maximised = main.isMaximized() || main.isFullScreen();
+        seen.title = main.windowTitle();
+        seen.current_name = main.findChild<QComboBox*>("combobox_projects")->currentText();
         seen.current_id = id_project;
-        seen.bar_usable = main->findChild<QComboBox*>("combobox_projects")->isEnabled();
-        seen.tabs_usable = main->findChild<QTabWidget*>("tabWidget_main")->isEnabled();
-        main->close();
+        seen.bar_usable = main.findChild<QComboBox*>("combobox_projects")->isEnabled();
+        seen.tabs_usable = main.findChild<QTabWidget*>("tabWidget_main")->isEnabled();
     });
-    // Should the window not close, the loop ends anyway, with a status
-    // the test rejects.
-    QTimer::singleShot(20000, [] { qApp->exit(99); });
 
-    const int status = run_vexmora(*qApp);
-    Stdout::set_sink({});
-
-    EXPECT_EQ(status, 0);
-    EXPECT_TRUE(QFileInfo::exists("Database/Ontology_DB.db"));
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_TRUE(QFileInfo::exists(Program::kFile));
     EXPECT_EQ(RawDb::tables().size(), 36);
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.size, QSize(1224, 747));
@@ -91,11 +78,14 @@ TEST_P(StartUpRun, OpensTheWindowAndEndsWithZeroWhenClosed)
     EXPECT_EQ(seen.tabs_usable, !c.projects.isEmpty());
     if (c.projects.isEmpty()) {
         EXPECT_EQ(seen.current_id, -1);
+        EXPECT_EQ(ended.lines.size(), Program::kFirstStartUpLines)
+            << ended.lines.join("\n").toStdString();
     } else {
         EXPECT_EQ(seen.current_id,
                   RawDb::value("SELECT id FROM projects WHERE name = 'Gamma'").toInt());
         // A later start reports the schema statements that find their tables there.
-        EXPECT_TRUE(out.filter("already exists").size() > 0) << out.join("\n").toStdString();
+        EXPECT_EQ(ended.lines.size(), Program::kStartUpLines)
+            << ended.lines.join("\n").toStdString();
     }
     EXPECT_TRUE(modal.seen.empty());  // start-up shows no box
 }
@@ -105,15 +95,16 @@ INSTANTIATE_TEST_SUITE_P(Shell, StartUpRun,
                                            StartCase{"StoredProjects", {"beta", "Gamma"}, "Gamma"}),
                          ByName());
 
-// It ends before any window is built, without running the event loop.
+// It ends before any window is built, without running the event loop: with
+// no folder there is nothing to lock, and the start-up says why it cannot
+// open the file.
 TEST(StartUpWithoutFolder, EndsWithOne)
 {
     Workdir dir(QStringList{});
-    QStringList out;
-    Stdout::set_sink([&](const QString& line) { out << line; });
-    const int status = run_vexmora(*qApp);
-    Stdout::set_sink({});
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(out, QStringList{"Error! cannot lock the database: cannot create "
-                               "Database/Ontology_DB.db.lock: No such file or directory"});
+    const InProcess::Ended ended = InProcess::run();
+    EXPECT_EQ(ended.status, 1);
+    EXPECT_EQ(ended.lines, QStringList({Program::kCannotOpen, Program::kNoConnection}));
+    EXPECT_TRUE(
+        QDir(dir.path())
+            .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }

@@ -2,6 +2,7 @@
 // not usable databases.
 #include "Database/DB.h"
 #include "Base/Stdout.h"
+#include "support/ProgramTexts.h"
 #include "support/RawDb.h"
 #include "support/Rows.h"
 #include "support/Workdir.h"
@@ -78,7 +79,7 @@ TEST(StartUp, FreshDatabaseHasEveryTable)
     EXPECT_EQ(kTables.size(), 36);
 
     // The ten duplicate-column failures of the additions the creations already declare.
-    ASSERT_EQ(run.lines.size(), 10) << run.lines.join("\n").toStdString();
+    ASSERT_EQ(run.lines.size(), Program::kFirstStartUpLines) << run.lines.join("\n").toStdString();
     for (const QString& line : run.lines)
         EXPECT_TRUE(line.startsWith("duplicate column name: ")) << line.toStdString();
 }
@@ -204,7 +205,7 @@ TEST(StartUp, SecondStartChangesNothing)
 
     const StartUp again = start_up();
     ASSERT_TRUE(again.ok);
-    EXPECT_EQ(again.lines.size(), 24) << again.lines.join("\n").toStdString();
+    EXPECT_EQ(again.lines.size(), Program::kStartUpLines) << again.lines.join("\n").toStdString();
     EXPECT_EQ(again.lines.filter(QRegExp("^table \\w+ already exists")).size(), 10);
     EXPECT_EQ(again.lines.filter("duplicate column name: ").size(), 14);
     EXPECT_EQ(RawDb::dump(), before);
@@ -258,7 +259,7 @@ struct Unusable {
     const char* name;
     bool make_database_folder;
     QByteArray file_content;  // empty: no file
-    const char* library_text;
+    QString library_text;
 };
 
 class UnusableDatabaseFile : public ::testing::TestWithParam<Unusable> {};
@@ -268,7 +269,7 @@ TEST_P(UnusableDatabaseFile, IsReportedAndNothingIsCreated)
     const Unusable& c = GetParam();
     Workdir dir(c.make_database_folder ? QStringList{"Database"} : QStringList{});
     if (!c.file_content.isEmpty()) {
-        QFile f("Database/Ontology_DB.db");
+        QFile f(Program::kFile);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(c.file_content);
     }
@@ -277,13 +278,12 @@ TEST_P(UnusableDatabaseFile, IsReportedAndNothingIsCreated)
 
     const StartUp run = start_up();
     EXPECT_FALSE(run.ok);
-    EXPECT_EQ(run.lines,
-              QStringList({c.library_text, "Error! cannot create the database connection."}));
+    EXPECT_EQ(run.lines, QStringList({c.library_text, Program::kNoConnection}));
     EXPECT_EQ(QDir(".").entryList(QDir::AllEntries | QDir::NoDotAndDotDot) +
                   QDir("Database").entryList(QDir::Files),
               before);
     if (!c.file_content.isEmpty()) {
-        QFile f("Database/Ontology_DB.db");
+        QFile f(Program::kFile);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), c.file_content);
     }
@@ -291,13 +291,14 @@ TEST_P(UnusableDatabaseFile, IsReportedAndNothingIsCreated)
 
 INSTANTIATE_TEST_SUITE_P(
     StartUp, UnusableDatabaseFile,
-    ::testing::Values(Unusable{"MissingDatabaseFolder", false, {}, "unable to open database file"},
+    ::testing::Values(Unusable{"MissingDatabaseFolder", false, {}, Program::kCannotOpen},
                       Unusable{"GarbageFile", true,
                                QByteArray("this is not a database, just some text").repeated(200),
                                "file is not a database"}),
     ByName());
 
-// The program itself ends with status 1 before showing a window.
+// The program itself ends with status 1 before showing a window: with no
+// folder there is nothing to lock, and the start-up says why.
 TEST(StartUp, ProgramExitsWithFailureWithoutDatabaseFolder)
 {
     Workdir dir(QStringList{});
@@ -310,9 +311,8 @@ TEST(StartUp, ProgramExitsWithFailureWithoutDatabaseFolder)
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 1);
-    EXPECT_EQ(program.readAllStandardOutput(),
-              "Error! cannot lock the database: cannot create Database/Ontology_DB.db.lock: No "
-              "such file or directory\n");
+    EXPECT_EQ(QString::fromUtf8(program.readAllStandardOutput()),
+              Program::kCannotOpen + "\n" + Program::kNoConnection + "\n");
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
@@ -322,7 +322,7 @@ namespace {
 // transaction.
 quint32 change_counter()
 {
-    QFile f("Database/Ontology_DB.db");
+    QFile f(Program::kFile);
     if (!f.open(QIODevice::ReadOnly))
         return 0;
     const QByteArray header = f.read(28);
@@ -389,6 +389,6 @@ TEST(StartUp, IndexesComeAfterTheTablesAndAnOlderDatabaseGetsThem)
     ASSERT_EQ(our_indexes(), 0);
     const StartUp again = start_up();
     ASSERT_TRUE(again.ok);
-    EXPECT_EQ(again.lines.size(), 24) << again.lines.join("\n").toStdString();
+    EXPECT_EQ(again.lines.size(), Program::kStartUpLines) << again.lines.join("\n").toStdString();
     EXPECT_EQ(our_indexes(), static_cast<int>(DB::index_statements().size()));
 }

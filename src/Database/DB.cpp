@@ -1,5 +1,4 @@
 #include "Database/DB.h"
-#include "Database/DB_Check.h"
 
 #include "Constant.h"
 #include "Base/Stdout.h"
@@ -717,11 +716,9 @@ const std::vector<StartUpStep>& start_up_steps()
 
 bool create_all_tables()
 {
-    std::unique_ptr<SQLite::Database> owned;
-    if (database_is_usable())
-        owned = create_connection();
+    const std::unique_ptr<SQLite::Database> owned = create_connection();
     if (!owned) {
-        Stdout::print_line(QStringLiteral("Error! cannot create the database connection."));
+        Stdout::print_line(QString::fromUtf8(NO_CONNECTION));
         return false;
     }
     SQLite::Database& c = *owned;

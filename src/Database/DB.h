@@ -25,6 +25,13 @@
 // GUI thread only.
 namespace DB {
 
+// How long every connection waits for another program's lock before a
+// statement fails with "database is locked".
+inline constexpr int BUSY_TIMEOUT_MS = 5000;
+
+// The start-up's last line when it has no usable database.
+inline constexpr const char* NO_CONNECTION = "Error! cannot create the database connection.";
+
 // Every database failure, with the library's own text.
 class Error : public std::runtime_error {
 public:
@@ -195,8 +202,10 @@ std::unique_ptr<SQLite::Database> create_connection();
 
 // Schema start-up: creates the missing tables, adds missing columns and writes
 // the reference rows again. Every failing step prints one line and the next
-// step runs. Returns false, having created nothing, when there is no usable
-// database file (no Database folder, not an SQLite file).
+// step runs. Returns false, having created nothing, when the file cannot be
+// opened (no Database folder, not an SQLite file): the library's text and
+// NO_CONNECTION are printed then. Runs whatever the file holds: the file's
+// check (DB_Check.h) comes first.
 bool create_all_tables();
 
 // Start-up steps, each on the given connection; a failure is printed.

@@ -2,9 +2,9 @@
 
 #include "Constant.h"
 #include "Database/DB.h"
+#include "Database/DB_Paths.h"
 #include "Base/Stdout.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
@@ -13,8 +13,6 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
@@ -95,13 +93,11 @@ quint32 big_endian(const QByteArray& bytes, int at)
 // anything else must be a regular file that starts with a database header.
 std::optional<QString> file_problem(const QString& path)
 {
+    if (const std::optional<QString> what = not_a_regular_file_behind_links(path))
+        return path + QStringLiteral(" is ") + *what;
     const QFileInfo info(path);
-    if (info.isSymLink() && !info.exists())
-        return path + QStringLiteral(" is a link to a missing file");
-    if (!info.exists() || (info.isFile() && info.size() == 0))
+    if (!info.exists() || info.size() == 0)
         return std::nullopt;
-    if (!info.isFile())
-        return path + QStringLiteral(" is not a regular file");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
@@ -266,44 +262,6 @@ bool database_is_usable()
     for (const QString& line : found)
         Stdout::print_line(line);
     return found.isEmpty();
-}
-
-QString real_database_path()
-{
-    const QString given = QString::fromUtf8(Constant::DB_FILE);
-    const QFileInfo file(given);
-    QString real = file.canonicalFilePath();
-    if (real.isEmpty()) {
-        // Not there yet (or a dangling link, which the file check refuses):
-        // the file SQLite would create is in the real folder.
-        const QString folder = QDir(file.absolutePath()).canonicalPath();
-        if (folder.isEmpty())
-            return given;
-        real = folder + QLatin1Char('/') + file.fileName();
-    }
-    return real == file.absoluteFilePath() ? given : real;
-}
-
-std::optional<QString> not_a_regular_file(const QString& path)
-{
-    struct stat at {};
-    if (::lstat(QFile::encodeName(path).constData(), &at) != 0 || S_ISREG(at.st_mode))
-        return std::nullopt;
-    if (S_ISLNK(at.st_mode)) {
-        struct stat target {};
-        return ::stat(QFile::encodeName(path).constData(), &target) == 0
-                   ? QStringLiteral("a link")
-                   : QStringLiteral("a link to a missing file");
-    }
-    if (S_ISDIR(at.st_mode))
-        return QStringLiteral("a folder");
-    if (S_ISFIFO(at.st_mode))
-        return QStringLiteral("a FIFO");
-    if (S_ISSOCK(at.st_mode))
-        return QStringLiteral("a socket");
-    if (S_ISCHR(at.st_mode) || S_ISBLK(at.st_mode))
-        return QStringLiteral("a device");
-    return QStringLiteral("not a regular file");
 }
 
 }  // namespace DB

@@ -1,10 +1,11 @@
 #include "Database/DB_Lock.h"
 
 #include "Base/Stdout.h"
-#include "Database/DB_Check.h"
+#include "Database/DB_Paths.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -23,6 +24,8 @@ namespace {
 // keep the lock after this program's end).
 constexpr int kOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 constexpr int kAttempts = 100;
+// Another user's start must be able to open the file to find it held.
+constexpr mode_t kMode = 0644;
 
 QByteArray native(const QString& path)
 {
@@ -44,16 +47,65 @@ bool is_at(int fd, const QString& path)
            held.st_dev == at.st_dev && held.st_ino == at.st_ino;
 }
 
-// The holder's process id, a note for whoever looks at the file: the lock
-// itself is the flock, so a write that fails (a full disk) changes nothing.
+// The holder's process id, a note for whoever looks at the file (and kills
+// the program by it): the lock itself is the flock, so a write that fails (a
+// full disk) changes nothing.
 bool write_holder(int fd)
 {
-    // Readable by every user, whatever the umask: another user's start must
-    // be able to open the file to find it held.
-    (void)::fchmod(fd, 0644);
+    // Whatever the umask, or the mode a file left behind has.
+    (void)::fchmod(fd, kMode);
     const QByteArray pid = QByteArray::number(static_cast<qint64>(::getpid())) + '\n';
     return ::ftruncate(fd, 0) == 0 &&
            ::pwrite(fd, pid.constData(), static_cast<size_t>(pid.size()), 0) == pid.size();
+}
+
+// A new lock file, held: the descriptor, or -1 and the reason.
+struct Made {
+    int fd = -1;
+    int error = 0;
+};
+
+Made failed(int fd, int error, const QByteArray& name = {})
+{
+    if (!name.isEmpty())
+        ::unlink(name.constData());
+    if (fd >= 0)
+        ::close(fd);
+    return Made{-1, error};
+}
+
+// A new lock file appears at its path complete: readable by every user,
+// held, naming this program. It is made unnamed in the folder and linked into
+// place, so a program killed at any step leaves nothing behind. Where the
+// file system has no unnamed files it is made under a name of its own first,
+// which a kill before its removal leaves (it blocks nothing). EEXIST: another
+// start linked its own first.
+Made make(const QString& path)
+{
+    const QByteArray file = native(path);
+    const QByteArray folder = native(QFileInfo(path).path());
+    QByteArray named;
+    int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, kMode);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        named = file + ".XXXXXX";
+        fd = ::mkostemp(named.data(), O_CLOEXEC);
+        if (fd < 0)
+            named.clear();
+    }
+    if (fd < 0)
+        return failed(fd, errno);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !write_holder(fd))
+        return failed(fd, errno, named);
+    const bool linked =
+        named.isEmpty()
+            ? ::linkat(AT_FDCWD, ("/proc/self/fd/" + QByteArray::number(fd)).constData(), AT_FDCWD,
+                       file.constData(), AT_SYMLINK_FOLLOW) == 0
+            : ::link(named.constData(), file.constData()) == 0;
+    if (!linked)
+        return failed(fd, errno, named);
+    if (!named.isEmpty())
+        ::unlink(named.constData());
+    return Made{fd, 0};
 }
 
 // A lock file this user cannot write (left by a program run as another user),
@@ -80,15 +132,22 @@ int replace(int held, const QString& path)
 
 struct Taken {
     int fd = -1;
-    QString refusal;  // the line to print when nothing is held
+    ProgramLock::Outcome outcome = ProgramLock::Outcome::Refused;
+    QString line;  // what to print when nothing is held
 };
+
+Taken held(int fd)
+{
+    return Taken{fd, ProgramLock::Outcome::Held, {}};
+}
 
 Taken cannot(const QString& why)
 {
-    return Taken{-1, QStringLiteral("Error! cannot lock the database: ") + why};
+    return Taken{-1, ProgramLock::Outcome::Refused,
+                 QStringLiteral("Error! cannot lock the database: ") + why};
 }
 
-Taken take(const QString& path)
+Taken take_at(const QString& path)
 {
     const QByteArray file = native(path);
     // What stands at the path can change between the look, the open and the
@@ -98,22 +157,32 @@ Taken take(const QString& path)
             return cannot(path + QStringLiteral(" is ") + *what);
 
         bool writable = true;
-        int fd = ::open(file.constData(), O_RDWR | O_CREAT | kOpenFlags, 0644);
+        int fd = ::open(file.constData(), O_RDWR | kOpenFlags);
         int error = errno;
+        if (fd < 0 && (error == ENOENT || error == ENOTDIR)) {
+            const Made made = make(path);
+            if (made.fd >= 0)
+                return held(made.fd);
+            if (made.error == EEXIST)
+                continue;
+            // No folder: SQLite cannot make the database there either.
+            if (made.error == ENOENT || made.error == ENOTDIR)
+                return Taken{-1, ProgramLock::Outcome::No_Folder, {}};
+            return cannot(QStringLiteral("cannot create ") + path + QStringLiteral(": ") +
+                          reason(made.error));
+        }
         if (fd < 0 && (error == EACCES || error == EPERM || error == EROFS)) {
             writable = false;
             fd = ::open(file.constData(), O_RDONLY | kOpenFlags);
-            if (fd < 0 && errno != ENOENT)
-                error = errno;
+            error = errno;
         }
         if (fd < 0) {
-            if (error == ELOOP || error == EISDIR || error == ENXIO || error == EWOULDBLOCK)
-                continue;  // no longer a regular file: the next look says what it is
-            struct stat at {};
-            const bool exists = ::lstat(file.constData(), &at) == 0;
-            return cannot(
-                (exists ? QStringLiteral("cannot open ") : QStringLiteral("cannot create ")) +
-                path + QStringLiteral(": ") + reason(error));
+            // Gone, or no longer a regular file: the next look says which.
+            if (error == ENOENT || error == ELOOP || error == EISDIR || error == ENXIO ||
+                error == EWOULDBLOCK)
+                continue;
+            return cannot(QStringLiteral("cannot open ") + path + QStringLiteral(": ") +
+                          reason(error));
         }
 
         struct stat opened {};
@@ -125,7 +194,8 @@ Taken take(const QString& path)
             error = errno;
             ::close(fd);
             if (error == EWOULDBLOCK)
-                return Taken{-1, QStringLiteral("Error! the database is open in another window.")};
+                return Taken{-1, ProgramLock::Outcome::Busy,
+                             QStringLiteral("Error! the database is open in another window.")};
             if (error == EINTR)
                 continue;
             return cannot(QStringLiteral("cannot lock ") + path + QStringLiteral(": ") +
@@ -138,21 +208,25 @@ Taken take(const QString& path)
         // A file with another name too (a hard link to the database, say) is
         // not this program's to empty.
         if (!writable || ::fstat(fd, &opened) != 0 || opened.st_nlink != 1)
-            return Taken{replace(fd, path), {}};
+            return held(replace(fd, path));
         write_holder(fd);
-        return Taken{fd, {}};
+        return held(fd);
     }
     return cannot(path + QStringLiteral(" keeps changing"));
 }
 
 }  // namespace
 
-ProgramLock::ProgramLock() : path_(real_database_path() + QStringLiteral(".lock"))
+ProgramLock::Outcome ProgramLock::take()
 {
-    const Taken taken = take(path_);
+    if (held())
+        return Outcome::Held;
+    path_ = real_database_path() + QStringLiteral(".lock");
+    const Taken taken = take_at(path_);
     fd_ = taken.fd;
-    if (fd_ < 0)
-        Stdout::print_line(taken.refusal);
+    if (!taken.line.isEmpty())
+        Stdout::print_line(taken.line);
+    return taken.outcome;
 }
 
 ProgramLock::~ProgramLock()

@@ -12,20 +12,27 @@ namespace DB {
 // is involved), kept on the open file for the program's whole life: the
 // kernel drops it when the program ends, however it ends, so whatever a dead
 // program left in the file never blocks a start. The file names the holder's
-// process id; one this user cannot write is replaced where the folder allows,
-// by the program that holds it. The holder removes the file when it ends.
-//
-// Not held: another running program holds the file, the lock file cannot be
-// made, or something other than a regular file stands at its path. The line
-// saying so has been printed, and the program must not start.
+// process id and is readable by every user from the moment it appears; one
+// this user cannot write is replaced where the folder allows, by the program
+// that holds it. The holder removes the file when it ends.
 class ProgramLock {
 public:
-    ProgramLock();
+    enum class Outcome {
+        Held,       // this program holds the file
+        No_Folder,  // there is no folder to hold it in, nor to make the file in
+        Busy,       // a living program holds it
+        Refused,    // it cannot be made, or something else stands at its path
+    };
+
+    ProgramLock() = default;
     ~ProgramLock();
     ProgramLock(const ProgramLock&) = delete;
     ProgramLock& operator=(const ProgramLock&) = delete;
 
-    bool refused() const { return fd_ < 0; }
+    // Takes the lock, where this program does not hold it yet. A busy or
+    // refused lock prints the line that says so.
+    Outcome take();
+    bool held() const { return fd_ >= 0; }
 
 private:
     QString path_;

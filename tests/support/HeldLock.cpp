@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-HeldLock::HeldLock(const char* begin, int hold_ms, const char* file)
+HeldLock::HeldLock(const char* begin, int hold_ms, const QString& file)
 {
     auto taken = std::make_shared<std::promise<void>>();
     std::future<void> ready = taken->get_future();
     // Opened here: the working folder may change while the lock is held.
-    auto db = std::make_shared<SQLite::Database>(file, SQLite::OPEN_READWRITE);
+    auto db = std::make_shared<SQLite::Database>(file.toStdString(), SQLite::OPEN_READWRITE);
     thread_ = std::thread([db, begin = std::string(begin), hold_ms, taken] {
         try {
             db->exec(begin);

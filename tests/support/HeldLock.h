@@ -1,5 +1,9 @@
 #pragma once
 
+#include "support/ProgramTexts.h"
+
+#include <QString>
+
 #include <thread>
 
 // Another program holding the database file for a while, as an sqlite3 shell
@@ -8,7 +12,7 @@
 // `hold_ms`; the destructor waits for that.
 class HeldLock {
 public:
-    HeldLock(const char* begin, int hold_ms, const char* file = "Database/Ontology_DB.db");
+    HeldLock(const char* begin, int hold_ms, const QString& file = Program::kFile);
     ~HeldLock();
     HeldLock(const HeldLock&) = delete;
     HeldLock& operator=(const HeldLock&) = delete;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ProgramTexts.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -12,11 +14,6 @@
 // files it leaves.
 namespace Program {
 
-inline const QString kFile = QStringLiteral("Database/Ontology_DB.db");
-inline const QString kLock = QStringLiteral("Database/Ontology_DB.db.lock");
-inline const QString kHeld = QStringLiteral("Error! the database is open in another window.");
-// What a start on a database of this system prints before its window opens.
-constexpr int kStartUpLines = 24;
 constexpr int kWaitMs = 60000;
 
 // Starts `binary` (VEXMORA_BIN) headless in `folder`. A `prefix` runs it

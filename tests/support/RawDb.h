@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ProgramTexts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,23 +12,21 @@
 namespace RawDb {
 
 // Every row of a query, each row as its columns joined by '|' (NULL as "<null>").
-QStringList rows(const QString& sql,
-                 const QString& file = QStringLiteral("Database/Ontology_DB.db"));
+QStringList rows(const QString& sql, const QString& file = Program::kFile);
 
 // One value of a query (first column of the first row), "" when there is none.
-QString value(const QString& sql, const QString& file = QStringLiteral("Database/Ontology_DB.db"));
+QString value(const QString& sql, const QString& file = Program::kFile);
 
 // The user tables of the file, by name.
-QStringList tables(const QString& file = QStringLiteral("Database/Ontology_DB.db"));
+QStringList tables(const QString& file = Program::kFile);
 
 // Column names and declared types of a table, as "name TYPE".
-QStringList columns(const QString& table,
-                    const QString& file = QStringLiteral("Database/Ontology_DB.db"));
+QStringList columns(const QString& table, const QString& file = Program::kFile);
 
 // Schema and every row of every table: equal dumps mean equal databases.
-QStringList dump(const QString& file = QStringLiteral("Database/Ontology_DB.db"));
+QStringList dump(const QString& file = Program::kFile);
 
 // Runs statements on the file outside the system (fixtures, damage).
-void exec(const QString& sql, const QString& file = QStringLiteral("Database/Ontology_DB.db"));
+void exec(const QString& sql, const QString& file = Program::kFile);
 
 }  // namespace RawDb
