@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Vexmora and runs every test (headless).
+# Builds Vexmora and runs every test (headless), then names the test cases
+# that skipped themselves on this machine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/deps.sh"
@@ -7,4 +8,7 @@ root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/prepare_workspace.sh" "$root/build/workspace" >/dev/null
 echo "test: running every test"
 cd "$root/build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@"
+status=0
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@" || status=$?
+"$root/scripts/skipped_tests.sh" "$root/build"
+exit "$status"

@@ -7,7 +7,7 @@ packages=(
   qtbase5-dev
   libsqlite3-dev libsqlitecpp-dev
   libgtest-dev googletest
-  xvfb xauth
+  xvfb xauth x11-utils
   graphviz
   poppler-utils
   strace

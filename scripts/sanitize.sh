@@ -33,4 +33,8 @@ if QT_QPA_PLATFORM=offscreen "$build/sanitize_canary" >"$build/sanitize_canary.l
 fi
 
 echo "sanitize: running every test"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" "$@"
+status=0
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" "$@" ||
+  status=$?
+"$root/scripts/skipped_tests.sh" "$build"
+exit "$status"

@@ -216,6 +216,17 @@ QString cannot_trace()
     return QString();
 }
 
+// strace, killed itself, lets its program run on: that goes first.
+void end_traced(QProcess& tracer)
+{
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(tracer.processId()));
+    if (children.open(QIODevice::ReadOnly))
+        for (const QByteArray& child : children.readAll().split(' '))
+            if (child.trimmed().toInt() > 0)
+                ::kill(static_cast<pid_t>(child.trimmed().toInt()), SIGKILL);
+    stop(tracer, SIGKILL);
+}
+
 QStringList kill_at_first(const QString& call, const QString& path = {})
 {
     QStringList filter;
@@ -241,7 +252,10 @@ TEST_P(KilledWhileMakingTheLock, LeavesNothingThatKeepsAnotherUserOut)
                                            "-qq",     "-o",          "/dev/null"} +
                                c.kill_at;
     const std::unique_ptr<QProcess> killed = start(VEXMORA_BIN, dir.path(), prefix);
-    ASSERT_TRUE(killed->waitForFinished(kWaitMs));
+    if (!killed->waitForFinished(kWaitMs)) {
+        end_traced(*killed);
+        FAIL() << "the program was never killed";
+    }
     ASSERT_EQ(killed->exitStatus(), QProcess::CrashExit)
         << "the program was not killed: " << killed->readAllStandardOutput().toStdString();
     if (c.leaves_lock) {

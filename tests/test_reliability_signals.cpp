@@ -1,11 +1,13 @@
 // The signals and limits of the system end the program or fail a write
 // cleanly: SIGTERM, SIGINT and SIGHUP close it as closing its window does
 // (status 0, the lock given up, the database sound), also while a box is
-// open; a file-size limit makes a write fail instead of killing the program.
+// open and when Ctrl+C is typed on the terminal of ./run.sh; a file-size
+// limit makes a write fail instead of killing the program.
 #include "support/Fixture.h"
 #include "support/InProcess.h"
 #include "support/Program.h"
 #include "support/RawDb.h"
+#include "support/Terminal.h"
 #include "support/Workdir.h"
 
 #include <QApplication>
@@ -13,16 +15,21 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <SQLiteCpp/Database.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -147,5 +154,181 @@ TEST(Program, AFileSizeLimitFailsTheStartInsteadOfKillingIt)
     EXPECT_EQ(RawDb::dump(), before);
     ASSERT_NO_FATAL_FAILURE(next_start_gets_its_window(dir));
 }
+
+// ---------------------------------------------------------------------------
+// ./run.sh on a terminal, as the analyst starts it. Ctrl+C typed there closes
+// the program as its window's close does; the script ends with the program's
+// status and leaves no lock, no X server and no temporary folder of one.
+
+// A checkout in which run.sh finds the program built: the real run script
+// and workspace preparation; the steps that install packages and build stand
+// for what the build of these tests has done.
+class RunScriptRoot {
+public:
+    RunScriptRoot()
+    {
+        const QString source = QStringLiteral(VEXMORA_SOURCE_DIR);
+        QDir root(made_.path());
+        for (const char* folder : {"scripts", "build", "tmp"})
+            root.mkpath(folder);
+        QFile::link(source + "/run.sh", root.filePath("run.sh"));
+        QFile::link(source + "/assets", root.filePath("assets"));
+        QFile::link(source + "/scripts/prepare_workspace.sh",
+                    root.filePath("scripts/prepare_workspace.sh"));
+        QFile::link(QStringLiteral(VEXMORA_BIN), root.filePath("build/vexmora"));
+        for (const char* step : {"scripts/deps.sh", "scripts/build.sh"}) {
+            QFile script(root.filePath(step));
+            script.open(QIODevice::WriteOnly);
+            script.write("#!/bin/sh\nexit 0\n");
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
+
+    QString path() const { return made_.path(); }
+    QString workspace(const QString& relative) const
+    {
+        return made_.filePath("workspace/" + relative);
+    }
+    // The script's TMPDIR.
+    QString tmp() const { return made_.filePath("tmp"); }
+
+private:
+    QTemporaryDir made_;
+};
+
+// The processes whose command line names `text`.
+QStringList processes_naming(const QString& text)
+{
+    QStringList found;
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile cmdline("/proc/" + pid + "/cmdline");
+        if (pid.toInt() > 0 && cmdline.open(QIODevice::ReadOnly)) {
+            const QByteArray line = cmdline.readAll().replace('\0', ' ');
+            if (line.contains(QFile::encodeName(text)))
+                found << pid + ": " + QString::fromLocal8Bit(line);
+        }
+    }
+    return found;
+}
+
+// What a running program was started with.
+QString environment_of(qint64 pid, const QString& name)
+{
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (!environ.open(QIODevice::ReadOnly))
+        return QString();
+    for (const QByteArray& entry : environ.readAll().split('\0'))
+        if (entry.startsWith(name.toLocal8Bit() + '='))
+            return QString::fromLocal8Bit(entry.mid(name.size() + 1));
+    return QString();
+}
+
+// True when the X server lists the program's main window at its size.
+bool window_listed(const QString& display, const QString& xauthority)
+{
+    QProcess list;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XAUTHORITY", xauthority);
+    list.setProcessEnvironment(env);
+    list.start(QStandardPaths::findExecutable("xwininfo"), {"-display", display, "-root", "-tree"});
+    if (!list.waitForFinished(kWaitMs))
+        return false;
+    const QByteArray windows = list.readAllStandardOutput();
+    return windows.contains("\"Vexmora\": (") && windows.contains("1224x747");
+}
+
+struct RunCase {
+    const char* name;
+    bool display;  // started with a display, which the program uses (offscreen here)
+};
+
+void PrintTo(const RunCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RunScript : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(RunScript, CtrlCOnItsTerminalIsACleanStop)
+{
+    const RunCase& c = GetParam();
+    if (!c.display) {
+        for (const char* needed : {"Xvfb", "xauth", "xwininfo"})
+            ASSERT_FALSE(QStandardPaths::findExecutable(needed).isEmpty())
+                << needed << " is not installed (scripts/deps.sh installs it)";
+    }
+    const RunScriptRoot root;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "TMPDIR"})
+        env.remove(name);
+    env.insert("TMPDIR", root.tmp());
+    if (c.display) {
+        env.insert("DISPLAY", ":vexmora-test");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+    } else if (env.contains("ASAN_OPTIONS")) {
+        // Under the sanitizers: the X11 platform's own libraries hand strndup
+        // a buffer shorter than its bound (libxkbcommon-x11) and keep memory
+        // until exit (libdbus). The program's leaks and strings are checked
+        // by every other test, on the offscreen platform.
+        env.insert("ASAN_OPTIONS",
+                   env.value("ASAN_OPTIONS") + ":strict_string_checks=0:detect_leaks=0");
+    }
+    Terminal terminal(root.path() + "/run.sh", {}, root.path(), env.toStringList());
+    const auto shown = [&terminal] { return terminal.shown().toStdString(); };
+
+    // The program at its window: its start-up printed and committed, its lock held.
+    ASSERT_TRUE(terminal.read_until(
+        [&] { return terminal.shown().count("duplicate column name") >= kFirstStartUpLines; },
+        kWaitMs))
+        << shown();
+    {
+        SQLite::Database db(root.workspace(kFile).toStdString(), SQLite::OPEN_READWRITE);
+        db.setBusyTimeout(kWaitMs);
+        db.exec("BEGIN IMMEDIATE");
+        db.exec("ROLLBACK");
+    }
+    const QString lock = root.workspace(kLock);
+    const qint64 program = lock_holder(lock);
+    ASSERT_GT(program, 0) << shown();
+    EXPECT_TRUE(lock_is_held(lock));
+    // The X server the script started for the program, and its folder.
+    QString display;
+    QString x_folder;
+    if (c.display) {
+        EXPECT_EQ(program, terminal.pid()) << "the script did not hand the terminal on";
+    } else {
+        display = environment_of(program, "DISPLAY");
+        const QString xauthority = environment_of(program, "XAUTHORITY");
+        ASSERT_FALSE(display.isEmpty()) << shown();
+        ASSERT_TRUE(xauthority.startsWith(root.tmp() + "/")) << xauthority.toStdString();
+        x_folder = QFileInfo(xauthority).absolutePath();
+        ASSERT_NE(x_folder, root.tmp()) << "the X server's cookie is in a folder of its own";
+        ASSERT_EQ(processes_naming(x_folder).size(), 1) << "the X server";
+        ASSERT_TRUE(terminal.read_until([&] { return window_listed(display, xauthority); },
+                                        kWaitMs))
+            << "no window on the X server: " << shown();
+    }
+
+    terminal.type("\x03");
+    EXPECT_EQ(terminal.wait_for_end(kWaitMs), 0) << shown();
+    EXPECT_TRUE(::kill(static_cast<pid_t>(program), 0) != 0 && errno == ESRCH)
+        << "the program runs on";
+    EXPECT_FALSE(QFileInfo::exists(lock));
+    EXPECT_EQ(QDir(root.workspace("Database"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"Ontology_DB.db"});
+    EXPECT_FALSE(terminal.shown().contains("X11 connection broke")) << shown();
+    if (!c.display) {
+        EXPECT_EQ(processes_naming(x_folder), QStringList()) << "the X server runs on";
+        EXPECT_FALSE(QFileInfo::exists(x_folder)) << "the X server's folder is left";
+        EXPECT_FALSE(QFileInfo::exists("/tmp/.X11-unix/X" + display.mid(1)))
+            << "the X server's socket is left";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, RunScript,
+                         ::testing::Values(RunCase{"without_a_display_under_Xvfb", false},
+                                           RunCase{"with_a_display", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
