@@ -370,6 +370,6 @@ TEST(DatabaseLayer, LoadScopeStandsAsideWithoutADatabase)
         DB::Scope scope;
         FAIL() << "no error reached the caller";
     } catch (const DB::Error& e) {
-        EXPECT_STREQ(e.what(), "unable to open database file");
+        EXPECT_EQ(QString::fromUtf8(e.what()), Program::kCannotOpen);
     }
 }

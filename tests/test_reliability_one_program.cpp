@@ -115,7 +115,7 @@ TEST(OneProgram, AProgramThatEndsGivesItsLockUp)
     EXPECT_EQ(ended.status, 0);
     EXPECT_TRUE(held);
     EXPECT_FALSE(ended.lines.contains(kHeld));
-    EXPECT_EQ(database_folder(), QStringList{"Ontology_DB.db"});
+    EXPECT_EQ(database_folder(), QStringList{kFileName});
 }
 
 // ---------------------------------------------------------------------------
@@ -160,7 +160,7 @@ TEST_P(LeftLockFile, NeverBlocksTheNextStart)
     stop(*next, SIGTERM);
     EXPECT_EQ(next->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(next->exitCode(), 0);
-    EXPECT_EQ(database_folder(), QStringList{"Ontology_DB.db"});
+    EXPECT_EQ(database_folder(), QStringList{kFileName});
     EXPECT_EQ(RawDb::value("PRAGMA integrity_check"), "ok");
     EXPECT_EQ(RawDb::rows("SELECT name FROM projects"), QStringList{"Pump"});
 }
@@ -259,13 +259,13 @@ TEST_P(KilledWhileMakingTheLock, LeavesNothingThatKeepsAnotherUserOut)
     ASSERT_EQ(killed->exitStatus(), QProcess::CrashExit)
         << "the program was not killed: " << killed->readAllStandardOutput().toStdString();
     if (c.leaves_lock) {
-        EXPECT_EQ(database_folder(), QStringList({"Ontology_DB.db", "Ontology_DB.db.lock"}));
+        EXPECT_EQ(database_folder(), QStringList({kFileName, kLockName}));
         struct stat lock {};
         ASSERT_EQ(::stat(QFile::encodeName(kLock).constData(), &lock), 0);
         EXPECT_EQ(lock.st_mode & 07777, 0644u) << "readable by every user";
         EXPECT_FALSE(lock_is_held());
     } else {
-        EXPECT_EQ(database_folder(), QStringList{"Ontology_DB.db"});
+        EXPECT_EQ(database_folder(), QStringList{kFileName});
     }
 
     // Another user's start where the machine has one; else this user's.
@@ -280,7 +280,7 @@ TEST_P(KilledWhileMakingTheLock, LeavesNothingThatKeepsAnotherUserOut)
     EXPECT_EQ(lock_holder(), next->processId());
     stop(*next, SIGTERM);
     EXPECT_EQ(next->exitCode(), 0);
-    EXPECT_EQ(database_folder(), QStringList{"Ontology_DB.db"});
+    EXPECT_EQ(database_folder(), QStringList{kFileName});
     EXPECT_EQ(RawDb::rows("SELECT name FROM projects"), QStringList{"Pump"});
 }
 
@@ -424,10 +424,10 @@ TEST(OneProgram, ALinkToTheHeldFileIsRefusedBeforeItWrites)
              QDir().mkdir("Database");
              QFile::link(real, kFile);
          },
-         {"Ontology_DB.db"}},
+         {kFileName}},
         {"the Database folder is a link",
          [&] { QFile::link(held.file("Database"), "Database"); },
-         {"Ontology_DB.db", "Ontology_DB.db.lock"}},
+         {kFileName, kLockName}},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
@@ -507,6 +507,8 @@ TEST_P(RefusedStart, EndsAtOnceWithItsReason)
     const Refused& c = GetParam();
     DatabaseWorkdir dir;
     ASSERT_NO_FATAL_FAILURE(c.make());
+    if (IsSkipped())
+        return;
     QStringList prefix;
     if (c.other_user && geteuid() == 0) {
         if (const QString cannot = Nobody::cannot_become(); !cannot.isEmpty())
@@ -546,7 +548,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {kCannotLock + kLock + " is a link to a missing file", kNoConnection}},
         // The lock never writes through a link.
         Refused{"the_lock_is_a_link_to_a_file",
-                [] { QFile::link("Ontology_DB.db", kLock); },
+                [] { QFile::link(kFileName, kLock); },
                 {kCannotLock + kLock + " is a link to a file", kNoConnection}},
         Refused{"the_journal_is_a_fifo",
                 [] { fifo(kFile + "-journal"); },
@@ -563,6 +565,17 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"a_read_only_folder_with_a_crashed_clients_log",
                 leave_a_crashed_log_in_a_read_only_folder,
                 {kCannotLock + "cannot create " + kLock + ": Permission denied", kNoConnection},
+                true},
+        // Not one the program made: nothing tells whether a living program
+        // holds it, so its owner must remove it.
+        Refused{"another_users_lock_this_user_cannot_read",
+                [] {
+                    if (geteuid() != 0)
+                        GTEST_SKIP() << "needs root to start the program as another user";
+                    write_lock("1\n");
+                    ASSERT_EQ(chmod(QFile::encodeName(kLock).constData(), 0600), 0);
+                },
+                {kCannotLock + "cannot open " + kLock + ": Permission denied", kNoConnection},
                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -75,7 +75,7 @@ TEST_P(StopSignals, CloseTheProgramAsItsWindowDoes)
     stop(*program, GetParam().number);
     EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program->exitCode(), 0);
-    EXPECT_EQ(database_folder(), QStringList{"Ontology_DB.db"});
+    EXPECT_EQ(database_folder(), QStringList{kFileName});
     EXPECT_EQ(integrity(), "ok");
     EXPECT_EQ(RawDb::dump(), before);
     ASSERT_NO_FATAL_FAILURE(next_start_gets_its_window(dir));
@@ -126,7 +126,7 @@ TEST(Program, AStopSignalEndsAnOpenBoxUnanswered)
     EXPECT_EQ(ended.status, 0);
     EXPECT_EQ(box, "Delete project?");
     EXPECT_EQ(RawDb::value("SELECT name FROM projects"), "Pump");
-    EXPECT_EQ(database_folder(), QStringList{"Ontology_DB.db"});
+    EXPECT_EQ(database_folder(), QStringList{kFileName});
     for (const QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->isVisible()) << widget->metaObject()->className();
 }
@@ -156,9 +156,10 @@ TEST(Program, AFileSizeLimitFailsTheStartInsteadOfKillingIt)
 }
 
 // ---------------------------------------------------------------------------
-// ./run.sh on a terminal, as the analyst starts it. Ctrl+C typed there closes
-// the program as its window's close does; the script ends with the program's
-// status and leaves no lock, no X server and no temporary folder of one.
+// ./run.sh on a terminal, as the analyst starts it. Ctrl+C typed there, or a
+// kill of the script, closes the program as its window's close does; the
+// script ends with the program's status and leaves no lock, no X server and
+// no temporary folder of one.
 
 // A checkout in which run.sh finds the program built: the real run script
 // and workspace preparation; the steps that install packages and build stand
@@ -240,6 +241,9 @@ bool window_listed(const QString& display, const QString& xauthority)
 struct RunCase {
     const char* name;
     bool display;  // started with a display, which the program uses (offscreen here)
+    // How the script is stopped: Ctrl+C typed on its terminal, or else this
+    // signal sent to the script alone, as `kill` from another terminal does.
+    int signal_to_script = 0;
 };
 
 void PrintTo(const RunCase& c, std::ostream* os)
@@ -249,7 +253,7 @@ void PrintTo(const RunCase& c, std::ostream* os)
 
 class RunScript : public ::testing::TestWithParam<RunCase> {};
 
-TEST_P(RunScript, CtrlCOnItsTerminalIsACleanStop)
+TEST_P(RunScript, StopsCleanly)
 {
     const RunCase& c = GetParam();
     if (!c.display) {
@@ -304,19 +308,22 @@ TEST_P(RunScript, CtrlCOnItsTerminalIsACleanStop)
         x_folder = QFileInfo(xauthority).absolutePath();
         ASSERT_NE(x_folder, root.tmp()) << "the X server's cookie is in a folder of its own";
         ASSERT_EQ(processes_naming(x_folder).size(), 1) << "the X server";
-        ASSERT_TRUE(terminal.read_until([&] { return window_listed(display, xauthority); },
-                                        kWaitMs))
+        ASSERT_TRUE(
+            terminal.read_until([&] { return window_listed(display, xauthority); }, kWaitMs))
             << "no window on the X server: " << shown();
     }
 
-    terminal.type("\x03");
+    if (c.signal_to_script)
+        ::kill(terminal.pid(), c.signal_to_script);
+    else
+        terminal.type("\x03");
     EXPECT_EQ(terminal.wait_for_end(kWaitMs), 0) << shown();
     EXPECT_TRUE(::kill(static_cast<pid_t>(program), 0) != 0 && errno == ESRCH)
         << "the program runs on";
     EXPECT_FALSE(QFileInfo::exists(lock));
     EXPECT_EQ(QDir(root.workspace("Database"))
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              QStringList{"Ontology_DB.db"});
+              QStringList{kFileName});
     EXPECT_FALSE(terminal.shown().contains("X11 connection broke")) << shown();
     if (!c.display) {
         EXPECT_EQ(processes_naming(x_folder), QStringList()) << "the X server runs on";
@@ -327,8 +334,9 @@ TEST_P(RunScript, CtrlCOnItsTerminalIsACleanStop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, RunScript,
-                         ::testing::Values(RunCase{"without_a_display_under_Xvfb", false},
-                                           RunCase{"with_a_display", true}),
+                         ::testing::Values(RunCase{"ctrl_c_under_Xvfb", false},
+                                           RunCase{"kill_of_the_script_under_Xvfb", false, SIGTERM},
+                                           RunCase{"ctrl_c_with_a_display", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,6 +8,9 @@ namespace Program {
 
 inline const QString kFile = QStringLiteral("Database/Ontology_DB.db");
 inline const QString kLock = QStringLiteral("Database/Ontology_DB.db.lock");
+// Their names in the Database folder.
+inline const QString kFileName = QStringLiteral("Ontology_DB.db");
+inline const QString kLockName = QStringLiteral("Ontology_DB.db.lock");
 
 // The start-up's last line when it has no usable database.
 inline const QString kNoConnection =
