@@ -299,6 +299,51 @@ INSTANTIATE_TEST_SUITE_P(
                       LockStep{"once_it_is_in_place", kill_at_first("openat", kFile), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// With no Database folder there is nothing to lock, and the start-up says why
+// it cannot open the file. A folder made meanwhile is locked before any
+// window: a program that found none, stopped right there while another starts
+// in the new folder and takes the lock, is refused when it goes on.
+TEST(OneProgram, AFolderMadeAfterTheLockFoundNoneIsHeldBeforeAnyWindow)
+{
+    if (const QString cannot = cannot_trace(); !cannot.isEmpty())
+        GTEST_SKIP() << cannot.toStdString();
+    Workdir dir(QStringList{});
+    const QString trace = dir.file("trace");
+    const std::unique_ptr<QProcess> first =
+        start(VEXMORA_BIN, dir.path(),
+              {strace_path(), "-f", "-qq", "-o", trace, "-P", "Database", "-e", "trace=openat",
+               "-e", "inject=openat:error=ENOENT:signal=STOP:when=1"});
+    QByteArray traced;
+    QElapsedTimer clock;
+    clock.start();
+    while (!traced.contains("stopped by SIGSTOP") && clock.elapsed() < kWaitMs) {
+        QThread::msleep(20);
+        QFile file(trace);
+        if (file.open(QIODevice::ReadOnly))
+            traced = file.readAll();
+    }
+    ASSERT_TRUE(traced.contains("stopped by SIGSTOP")) << traced.toStdString();
+    const pid_t stopped = static_cast<pid_t>(traced.left(traced.indexOf(' ')).toLong());
+    ASSERT_GT(stopped, 0);
+
+    ASSERT_TRUE(QDir().mkdir("Database"));
+    const std::unique_ptr<QProcess> second = start(VEXMORA_BIN, dir.path());
+    ASSERT_NO_FATAL_FAILURE(wait_for_start_up(*second, kFirstStartUpLines));
+    ::kill(stopped, SIGCONT);
+    if (!first->waitForFinished(kWaitMs)) {
+        end_traced(*first);
+        FAIL() << "the first program went on to its window";
+    }
+    EXPECT_EQ(first->exitCode(), 1);
+    const QStringList lines = QString::fromUtf8(first->readAllStandardOutput()).split('\n');
+    EXPECT_EQ(lines.mid(lines.size() - 2), QStringList({kHeld, ""}));
+    EXPECT_EQ(second->state(), QProcess::Running);
+    EXPECT_EQ(lock_holder(), second->processId());
+    stop(*second, SIGTERM);
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(database_folder(), QStringList{kFileName});
+}
+
 // ---------------------------------------------------------------------------
 // Programs started at the same instant: exactly one gets the window, every
 // other one is refused with its one line, also while a lock left behind is
