@@ -309,10 +309,20 @@ TEST(OneProgram, AFolderMadeAfterTheLockFoundNoneIsHeldBeforeAnyWindow)
         GTEST_SKIP() << cannot.toStdString();
     Workdir dir(QStringList{});
     const QString trace = dir.file("trace");
-    const std::unique_ptr<QProcess> first =
-        start(VEXMORA_BIN, dir.path(),
-              {strace_path(), "-f", "-qq", "-o", trace, "-P", "Database", "-e", "trace=openat",
-               "-e", "inject=openat:error=ENOENT:signal=STOP:when=1"});
+    // LeakSanitizer cannot look at a traced program's end; the untraced
+    // refusals have theirs looked at.
+    QStringList prefix = {"/usr/bin/env"};
+    if (qEnvironmentVariableIsSet("ASAN_OPTIONS"))
+        prefix << "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":detect_leaks=0";
+    prefix << strace_path() << "-f"
+           << "-qq"
+           << "-o" << trace << "-P"
+           << "Database"
+           << "-e"
+           << "trace=openat"
+           << "-e"
+           << "inject=openat:error=ENOENT:signal=STOP:when=1";
+    const std::unique_ptr<QProcess> first = start(VEXMORA_BIN, dir.path(), prefix);
     QByteArray traced;
     QElapsedTimer clock;
     clock.start();
