@@ -67,6 +67,12 @@ int no_connection()
     return 1;
 }
 
+// A start stopped by its lock: another program's window is the whole answer.
+int stopped_by(Lock outcome)
+{
+    return outcome == Lock::Busy ? 1 : no_connection();
+}
+
 }  // namespace
 
 int run_vexmora(QApplication& app)
@@ -80,11 +86,8 @@ int run_vexmora(QApplication& app)
         // folder there is nothing to guard: the schema start-up says why the
         // file cannot be opened.
         DB::ProgramLock lock;
-        const Lock taken = lock.take();
-        if (taken == Lock::Busy)
-            return 1;
-        if (taken == Lock::Refused)
-            return no_connection();
+        if (const Lock taken = lock.take(); taken == Lock::Busy || taken == Lock::Refused)
+            return stopped_by(taken);
 
         // The file's check, before anything is written to it.
         if (!DB::database_is_usable())
@@ -95,11 +98,8 @@ int run_vexmora(QApplication& app)
             return 1;
         // The folder was made after the lock found none: held before any window.
         if (!lock.held()) {
-            const Lock again = lock.take();
-            if (again == Lock::Busy)
-                return 1;
-            if (again != Lock::Held)
-                return no_connection();
+            if (const Lock again = lock.take(); again != Lock::Held)
+                return stopped_by(again);
         }
 
         // The window.

@@ -227,14 +227,32 @@ void end_traced(QProcess& tracer)
     stop(tracer, SIGKILL);
 }
 
-QStringList kill_at_first(const QString& call, const QString& path = {})
+// strace's filter that lets by the first `call` (on `path`, where one is
+// given) and what it does to it.
+QStringList at_first(const QString& call, const QString& path, const QString& inject)
 {
     QStringList filter;
     if (!path.isEmpty())
         filter << "-P" << path;
     return filter << "-e"
                   << "trace=" + call << "-e"
-                  << "inject=" + call + ":signal=KILL:when=1";
+                  << "inject=" + call + ":" + inject + ":when=1";
+}
+
+QStringList kill_at_first(const QString& call, const QString& path = {})
+{
+    return at_first(call, path, "signal=KILL");
+}
+
+// The prefix that runs the program under strace with `filter`, its calls
+// written to `trace`. LeakSanitizer cannot look at a traced program's end, so
+// it is left out there; the untraced starts have theirs looked at.
+QStringList traced(const QStringList& filter, const QString& trace = "/dev/null")
+{
+    QStringList prefix = {"/usr/bin/env"};
+    if (qEnvironmentVariableIsSet("ASAN_OPTIONS"))
+        prefix << "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":detect_leaks=0";
+    return prefix + QStringList{strace_path(), "-f", "-qq", "-o", trace} + filter;
 }
 
 class KilledWhileMakingTheLock : public ::testing::TestWithParam<LockStep> {};
@@ -247,10 +265,8 @@ TEST_P(KilledWhileMakingTheLock, LeavesNothingThatKeepsAnotherUserOut)
     DatabaseWorkdir dir;
     Fixture::project("Pump");
 
-    const QStringList prefix = QStringList{"/bin/sh", "-c",          "umask 077 && exec \"$@\"",
-                                           "sh",      strace_path(), "-f",
-                                           "-qq",     "-o",          "/dev/null"} +
-                               c.kill_at;
+    const QStringList prefix =
+        QStringList{"/bin/sh", "-c", "umask 077 && exec \"$@\"", "sh"} + traced(c.kill_at);
     const std::unique_ptr<QProcess> killed = start(VEXMORA_BIN, dir.path(), prefix);
     if (!killed->waitForFinished(kWaitMs)) {
         end_traced(*killed);
@@ -299,6 +315,33 @@ INSTANTIATE_TEST_SUITE_P(
                       LockStep{"once_it_is_in_place", kill_at_first("openat", kFile), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A file system without unnamed files (strace makes the folder refuse them):
+// the lock is made under a name of its own and linked into place, and only
+// the lock is left beside the database, readable by every user.
+TEST(OneProgram, WithoutUnnamedFilesTheLockIsMadeUnderANameOfItsOwn)
+{
+    if (const QString cannot = cannot_trace(); !cannot.isEmpty())
+        GTEST_SKIP() << cannot.toStdString();
+    DatabaseWorkdir dir;
+    const std::unique_ptr<QProcess> program =
+        start(VEXMORA_BIN, dir.path(),
+              QStringList{"/bin/sh", "-c", "umask 077 && exec \"$@\"", "sh"} +
+                  traced(at_first("openat", "Database", "error=EOPNOTSUPP")));
+    ASSERT_NO_FATAL_FAILURE(wait_for_start_up(*program));
+    EXPECT_EQ(database_folder(), QStringList({kFileName, kLockName}));
+    struct stat lock {};
+    ASSERT_EQ(::stat(QFile::encodeName(kLock).constData(), &lock), 0);
+    EXPECT_EQ(lock.st_mode & 07777, 0644u);
+    EXPECT_EQ(lock.st_nlink, 1u);
+    EXPECT_TRUE(lock_is_held());
+    const qint64 holder = lock_holder();
+    ASSERT_GT(holder, 0);
+    ::kill(static_cast<pid_t>(holder), SIGTERM);
+    ASSERT_TRUE(program->waitForFinished(kWaitMs));
+    EXPECT_EQ(program->exitCode(), 0);
+    EXPECT_EQ(database_folder(), QStringList{kFileName});
+}
+
 // With no Database folder there is nothing to lock, and the start-up says why
 // it cannot open the file. A folder made meanwhile is locked before any
 // window: a program that found none, stopped right there while another starts
@@ -309,20 +352,9 @@ TEST(OneProgram, AFolderMadeAfterTheLockFoundNoneIsHeldBeforeAnyWindow)
         GTEST_SKIP() << cannot.toStdString();
     Workdir dir(QStringList{});
     const QString trace = dir.file("trace");
-    // LeakSanitizer cannot look at a traced program's end; the untraced
-    // refusals have theirs looked at.
-    QStringList prefix = {"/usr/bin/env"};
-    if (qEnvironmentVariableIsSet("ASAN_OPTIONS"))
-        prefix << "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":detect_leaks=0";
-    prefix << strace_path() << "-f"
-           << "-qq"
-           << "-o" << trace << "-P"
-           << "Database"
-           << "-e"
-           << "trace=openat"
-           << "-e"
-           << "inject=openat:error=ENOENT:signal=STOP:when=1";
-    const std::unique_ptr<QProcess> first = start(VEXMORA_BIN, dir.path(), prefix);
+    const std::unique_ptr<QProcess> first =
+        start(VEXMORA_BIN, dir.path(),
+              traced(at_first("openat", "Database", "error=ENOENT:signal=STOP"), trace));
     QByteArray traced;
     QElapsedTimer clock;
     clock.start();

@@ -285,12 +285,7 @@ TEST_P(RunScript, StopsCleanly)
         [&] { return terminal.shown().count("duplicate column name") >= kFirstStartUpLines; },
         kWaitMs))
         << shown();
-    {
-        SQLite::Database db(root.workspace(kFile).toStdString(), SQLite::OPEN_READWRITE);
-        db.setBusyTimeout(kWaitMs);
-        db.exec("BEGIN IMMEDIATE");
-        db.exec("ROLLBACK");
-    }
+    wait_for_start_up_commit(root.workspace(kFile));
     const QString lock = root.workspace(kLock);
     const qint64 program = lock_holder(lock);
     ASSERT_GT(program, 0) << shown();

@@ -59,18 +59,36 @@ bool write_holder(int fd)
            ::pwrite(fd, pid.constData(), static_cast<size_t>(pid.size()), 0) == pid.size();
 }
 
+// Locks a new file and names this program in it.
+bool hold(int fd)
+{
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0 && write_holder(fd);
+}
+
+// A new file under a name of its own beside `path` (given in `name`), held:
+// its descriptor, or -1 with errno set.
+int held_beside(const QString& path, QByteArray& name)
+{
+    name = native(path + QStringLiteral(".XXXXXX"));
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0 || hold(fd))
+        return fd;
+    const int error = errno;
+    ::unlink(name.constData());
+    ::close(fd);
+    errno = error;
+    return -1;
+}
+
 // A new lock file, held: the descriptor, or -1 and the reason.
 struct Made {
     int fd = -1;
     int error = 0;
 };
 
-Made failed(int fd, int error, const QByteArray& name = {})
+Made failed(int fd, int error)
 {
-    if (!name.isEmpty())
-        ::unlink(name.constData());
-    if (fd >= 0)
-        ::close(fd);
+    ::close(fd);
     return Made{-1, error};
 }
 
@@ -83,29 +101,27 @@ Made failed(int fd, int error, const QByteArray& name = {})
 Made make(const QString& path)
 {
     const QByteArray file = native(path);
-    const QByteArray folder = native(QFileInfo(path).path());
-    QByteArray named;
-    int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, kMode);
-    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-        named = file + ".XXXXXX";
-        fd = ::mkostemp(named.data(), O_CLOEXEC);
-        if (fd < 0)
-            named.clear();
+    int fd =
+        ::open(native(QFileInfo(path).path()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, kMode);
+    if (fd >= 0) {
+        if (!hold(fd))
+            return failed(fd, errno);
+        if (::linkat(AT_FDCWD, ("/proc/self/fd/" + QByteArray::number(fd)).constData(), AT_FDCWD,
+                     file.constData(), AT_SYMLINK_FOLLOW) != 0)
+            return failed(fd, errno);
+        return Made{fd, 0};
     }
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        return Made{-1, errno};
+
+    QByteArray named;
+    fd = held_beside(path, named);
     if (fd < 0)
-        return failed(fd, errno);
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !write_holder(fd))
-        return failed(fd, errno, named);
-    const bool linked =
-        named.isEmpty()
-            ? ::linkat(AT_FDCWD, ("/proc/self/fd/" + QByteArray::number(fd)).constData(), AT_FDCWD,
-                       file.constData(), AT_SYMLINK_FOLLOW) == 0
-            : ::link(named.constData(), file.constData()) == 0;
-    if (!linked)
-        return failed(fd, errno, named);
-    if (!named.isEmpty())
-        ::unlink(named.constData());
-    return Made{fd, 0};
+        return Made{-1, errno};
+    const bool linked = ::link(named.constData(), file.constData()) == 0;
+    const int error = errno;
+    ::unlink(named.constData());
+    return linked ? Made{fd, 0} : failed(fd, error);
 }
 
 // A lock file this user cannot write (left by a program run as another user),
@@ -116,12 +132,11 @@ Made make(const QString& path)
 // old file stays held.
 int replace(int held, const QString& path)
 {
-    QByteArray name = native(path + QStringLiteral(".XXXXXX"));
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    QByteArray name;
+    const int fd = held_beside(path, name);
     if (fd < 0)
         return held;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && write_holder(fd) &&
-        ::rename(name.constData(), native(path).constData()) == 0) {
+    if (::rename(name.constData(), native(path).constData()) == 0) {
         ::close(held);
         return fd;
     }

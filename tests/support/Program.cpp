@@ -45,11 +45,16 @@ void wait_for_start_up(QProcess& program, int lines)
             << program.readAllStandardError().toStdString();
         printed += program.readAllStandardOutput();
     }
-    SQLite::Database db(kFile.toStdString(), SQLite::OPEN_READWRITE);
+    wait_for_start_up_commit();
+    ASSERT_EQ(program.state(), QProcess::Running) << printed.toStdString();
+}
+
+void wait_for_start_up_commit(const QString& file)
+{
+    SQLite::Database db(file.toStdString(), SQLite::OPEN_READWRITE);
     db.setBusyTimeout(kWaitMs);
     db.exec("BEGIN IMMEDIATE");
     db.exec("ROLLBACK");
-    ASSERT_EQ(program.state(), QProcess::Running) << printed.toStdString();
 }
 
 void stop(QProcess& program, int signal_number)

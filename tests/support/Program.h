@@ -26,6 +26,10 @@ std::unique_ptr<QProcess> start(const QString& binary, const QString& folder,
 // once that transaction ends. The program is then at its window.
 void wait_for_start_up(QProcess& program, int lines = kStartUpLines);
 
+// Waits until the start-up's transaction on `file` has ended: a writer of
+// its own gets the file only then.
+void wait_for_start_up_commit(const QString& file = kFile);
+
 // Sends a signal to the program and waits for its end.
 void stop(QProcess& program, int signal_number);
 
