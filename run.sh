@@ -3,7 +3,9 @@
 # folder workspace/ with its pictures and starts Vexmora there (under Xvfb when
 # there is no display). Ends with the program's exit status.
 set -euo pipefail
-root=$(cd "$(dirname "$0")" && pwd)
+# The checkout is where the script itself lies, also when it is started
+# through a link.
+root=$(cd "$(dirname "$(readlink -f "$0")")" && pwd)
 "$root/scripts/deps.sh"
 "$root/scripts/build.sh" vexmora
 "$root/scripts/prepare_workspace.sh" "$root/workspace"
@@ -16,8 +18,10 @@ fi
 
 # No display: an X server of this run's own, in a session of its own, so that
 # the terminal's Ctrl+C reaches the program alone; the server is stopped only
-# once the program has ended. Its cookie and display number live in a
-# temporary folder that goes with it.
+# once the program has ended, and ends by itself when its last client goes
+# (-terminate), so that a kill of this script and the program together
+# (SIGKILL to the group) leaves no server behind. Its cookie and display
+# number live in a temporary folder that goes with it.
 x_folder=$(mktemp -d "${TMPDIR:-/tmp}/vexmora-xvfb.XXXXXX")
 x_server=
 pid=
@@ -44,10 +48,23 @@ trap 'stop_program 130' INT
 trap 'stop_program 143' TERM
 trap 'stop_program 129' HUP
 
+# A failing xauth (broken, or in a folder where it cannot lock its file, on
+# exFAT or FAT) ends the run with its own words and a last line that says so;
+# on success it only says that the file is new.
+add_cookie() {
+  local said status=0
+  said=$(xauth -q -f "$x_folder/auth" add "$1" . "$cookie" 2>&1) || status=$?
+  if [ "$status" -ne 0 ]; then
+    [ -z "$said" ] || printf '%s\n' "$said" >&2
+    echo "run: xauth cannot write the X server's cookie to $x_folder/auth (status $status)" >&2
+    exit 1
+  fi
+}
+
 cookie=$(mcookie)
 # The server reads every cookie of its file, whatever display it is under.
-xauth -q -f "$x_folder/auth" add :0 . "$cookie" 2>/dev/null
-setsid Xvfb -displayfd 3 -auth "$x_folder/auth" -nolisten tcp -screen 0 1400x900x24 \
+add_cookie :0
+setsid Xvfb -displayfd 3 -terminate -auth "$x_folder/auth" -nolisten tcp -screen 0 1400x900x24 \
   3>"$x_folder/display" </dev/null >"$x_folder/log" 2>&1 &
 x_server=$!
 for _ in $(seq 300); do
@@ -62,7 +79,7 @@ if [ -z "$display" ]; then
   cat "$x_folder/log" >&2
   exit 1
 fi
-xauth -q -f "$x_folder/auth" add ":$display" . "$cookie"
+add_cookie ":$display"
 
 echo "run: no display found; starting Vexmora under Xvfb (display :$display) in $root/workspace (Ctrl+C stops it)"
 DISPLAY=":$display" XAUTHORITY="$x_folder/auth" "$program" "$@" &

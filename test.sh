@@ -2,7 +2,7 @@
 # Builds Vexmora and runs every test (headless), then names the test cases
 # that skipped themselves on this machine.
 set -euo pipefail
-root=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$(dirname "$(readlink -f "$0")")" && pwd)
 "$root/scripts/deps.sh"
 "$root/scripts/build.sh"
 "$root/scripts/prepare_workspace.sh" "$root/build/workspace" >/dev/null

@@ -11,6 +11,7 @@ packages=(
   graphviz
   poppler-utils
   strace
+  exfat-fuse exfatprogs fusefat dosfstools bindfs
   fonts-dejavu-core fonts-liberation2
 )
 

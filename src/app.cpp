@@ -83,10 +83,18 @@ int run_vexmora(QApplication& app)
         ProcessSignals stop_signals;
 
         // The lock. Another program's window is the whole answer. With no
-        // folder there is nothing to guard: the schema start-up says why the
-        // file cannot be opened.
+        // folder there is nothing to lock, nor to write to: SQLite says why
+        // the file cannot be opened. A file made there meanwhile by another
+        // start sends this one back to the lock, so that nothing is written
+        // to the file unlocked.
         DB::ProgramLock lock;
-        if (const Lock taken = lock.take(); taken == Lock::Busy || taken == Lock::Refused)
+        Lock taken = lock.take();
+        while (taken == Lock::No_Folder) {
+            if (!DB::database_file_opens())
+                return no_connection();
+            taken = lock.take();
+        }
+        if (taken != Lock::Held)
             return stopped_by(taken);
 
         // The file's check, before anything is written to it.
@@ -96,11 +104,6 @@ int run_vexmora(QApplication& app)
         // The schema start-up; it prints its own last line.
         if (!DB::create_all_tables())
             return 1;
-        // The folder was made after the lock found none: held before any window.
-        if (!lock.held()) {
-            if (const Lock again = lock.take(); again != Lock::Held)
-                return stopped_by(again);
-        }
 
         // The window.
         use_program_font();

@@ -316,9 +316,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A file system without unnamed files (strace makes the folder refuse them):
-// the lock is made under a name of its own and linked into place, and only
-// the lock is left beside the database, readable by every user.
-TEST(OneProgram, WithoutUnnamedFilesTheLockIsMadeUnderANameOfItsOwn)
+// the lock is made at its name, and only the lock is left beside the
+// database, readable by every user once it is held.
+TEST(OneProgram, WithoutUnnamedFilesTheLockIsMadeAtItsName)
 {
     if (const QString cannot = cannot_trace(); !cannot.isEmpty())
         GTEST_SKIP() << cannot.toStdString();
@@ -343,10 +343,25 @@ TEST(OneProgram, WithoutUnnamedFilesTheLockIsMadeUnderANameOfItsOwn)
 }
 
 // With no Database folder there is nothing to lock, and the start-up says why
-// it cannot open the file. A folder made meanwhile is locked before any
-// window: a program that found none, stopped right there while another starts
-// in the new folder and takes the lock, is refused when it goes on.
-TEST(OneProgram, AFolderMadeAfterTheLockFoundNoneIsHeldBeforeAnyWindow)
+// it cannot open the file. A folder made meanwhile is locked before anything
+// is written to it: a program stopped right where its lock found no folder,
+// while another starts in the new folder and takes the lock, is refused when
+// it goes on, and the file is as the other left it. It is stopped as it makes
+// its lock (it looks again and finds the folder), or after it has looked at
+// the folder and found none (its open of the file finds one).
+struct FolderMade {
+    const char* name;
+    QString call;  // the first call on the Database folder that is stopped
+};
+
+void PrintTo(const FolderMade& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FolderMadeMeanwhile : public ::testing::TestWithParam<FolderMade> {};
+
+TEST_P(FolderMadeMeanwhile, IsHeldBeforeAnythingIsWritten)
 {
     if (const QString cannot = cannot_trace(); !cannot.isEmpty())
         GTEST_SKIP() << cannot.toStdString();
@@ -354,7 +369,7 @@ TEST(OneProgram, AFolderMadeAfterTheLockFoundNoneIsHeldBeforeAnyWindow)
     const QString trace = dir.file("trace");
     const std::unique_ptr<QProcess> first =
         start(VEXMORA_BIN, dir.path(),
-              traced(at_first("openat", "Database", "error=ENOENT:signal=STOP"), trace));
+              traced(at_first(GetParam().call, "Database", "error=ENOENT:signal=STOP"), trace));
     QByteArray traced;
     QElapsedTimer clock;
     clock.start();
@@ -371,20 +386,26 @@ TEST(OneProgram, AFolderMadeAfterTheLockFoundNoneIsHeldBeforeAnyWindow)
     ASSERT_TRUE(QDir().mkdir("Database"));
     const std::unique_ptr<QProcess> second = start(VEXMORA_BIN, dir.path());
     ASSERT_NO_FATAL_FAILURE(wait_for_start_up(*second, kFirstStartUpLines));
+    const QByteArray before = sha256(kFile);
     ::kill(stopped, SIGCONT);
     if (!first->waitForFinished(kWaitMs)) {
         end_traced(*first);
         FAIL() << "the first program went on to its window";
     }
     EXPECT_EQ(first->exitCode(), 1);
-    const QStringList lines = QString::fromUtf8(first->readAllStandardOutput()).split('\n');
-    EXPECT_EQ(lines.mid(lines.size() - 2), QStringList({kHeld, ""}));
+    EXPECT_EQ(QString::fromUtf8(first->readAllStandardOutput()), kHeld + "\n");
+    EXPECT_EQ(sha256(kFile), before);
     EXPECT_EQ(second->state(), QProcess::Running);
     EXPECT_EQ(lock_holder(), second->processId());
     stop(*second, SIGTERM);
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_EQ(database_folder(), QStringList{kFileName});
 }
+
+INSTANTIATE_TEST_SUITE_P(OneProgram, FolderMadeMeanwhile,
+                         ::testing::Values(FolderMade{"as_it_makes_its_lock", "openat"},
+                                           FolderMade{"once_it_found_no_folder", "newfstatat"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // Programs started at the same instant: exactly one gets the window, every

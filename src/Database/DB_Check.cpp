@@ -93,7 +93,8 @@ quint32 big_endian(const QByteArray& bytes, int at)
 // anything else must be a regular file that starts with a database header.
 std::optional<QString> file_problem(const QString& path)
 {
-    if (const std::optional<QString> what = not_a_regular_file_behind_links(path))
+    if (const std::optional<QString> what =
+            not_a_regular_file_behind_links(QFile::encodeName(path)))
         return path + QStringLiteral(" is ") + *what;
     const QFileInfo info(path);
     if (!info.exists() || info.size() == 0)
@@ -176,11 +177,11 @@ QStringList trigger_problems(SQLite::Database& db)
 QStringList journal_problems()
 {
     QStringList problems;
-    const QString real = real_database_path();
+    const QByteArray real = real_database_path();
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        const QString journal = real + QLatin1String(suffix);
+        const QByteArray journal = real + suffix;
         if (const std::optional<QString> what = not_a_regular_file(journal))
-            problems << journal + QStringLiteral(" is ") + *what;
+            problems << shown(journal) + QStringLiteral(" is ") + *what;
     }
     return problems;
 }
@@ -262,6 +263,17 @@ bool database_is_usable()
     for (const QString& line : found)
         Stdout::print_line(line);
     return found.isEmpty();
+}
+
+bool database_file_opens()
+{
+    try {
+        const SQLite::Database db(Constant::DB_FILE, SQLite::OPEN_READWRITE);
+        return true;
+    } catch (const SQLite::Exception& e) {
+        Stdout::print_line(QString::fromUtf8(e.what()));
+        return false;
+    }
 }
 
 }  // namespace DB

@@ -15,4 +15,10 @@ namespace DB {
 // file passes: the start-up creates it.
 bool database_is_usable();
 
+// The start-up's look at a database whose folder the lock found missing:
+// opens Constant::DB_FILE as it stands, creating nothing. False, with the
+// library's text printed, when it cannot (no folder, so no file); true when a
+// file is there after all (made meanwhile by another start).
+bool database_file_opens();
+
 }  // namespace DB

@@ -4,8 +4,7 @@
 #include "Database/DB_Paths.h"
 
 #include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
+#include <QString>
 
 #include <cerrno>
 #include <cstring>
@@ -27,11 +26,6 @@ constexpr int kAttempts = 100;
 // Another user's start must be able to open the file to find it held.
 constexpr mode_t kMode = 0644;
 
-QByteArray native(const QString& path)
-{
-    return QFile::encodeName(path);
-}
-
 QString reason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -39,11 +33,11 @@ QString reason(int error)
 
 // The file held is still the one at the path: a holder that ends removes its
 // file, and a start that replaces an unwritable one renames another over it.
-bool is_at(int fd, const QString& path)
+bool is_at(int fd, const QByteArray& path)
 {
     struct stat held {};
     struct stat at {};
-    return ::fstat(fd, &held) == 0 && ::lstat(native(path).constData(), &at) == 0 &&
+    return ::fstat(fd, &held) == 0 && ::lstat(path.constData(), &at) == 0 &&
            held.st_dev == at.st_dev && held.st_ino == at.st_ino;
 }
 
@@ -65,63 +59,41 @@ bool hold(int fd)
     return ::flock(fd, LOCK_EX | LOCK_NB) == 0 && write_holder(fd);
 }
 
-// A new file under a name of its own beside `path` (given in `name`), held:
-// its descriptor, or -1 with errno set.
-int held_beside(const QString& path, QByteArray& name)
+// Closes what failed; errno stays the failure's.
+int closed(int fd)
 {
-    name = native(path + QStringLiteral(".XXXXXX"));
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0 || hold(fd))
-        return fd;
     const int error = errno;
-    ::unlink(name.constData());
     ::close(fd);
     errno = error;
     return -1;
 }
 
-// A new lock file, held: the descriptor, or -1 and the reason.
-struct Made {
-    int fd = -1;
-    int error = 0;
-};
-
-Made failed(int fd, int error)
+// A new lock file, made unnamed in the folder, held and then linked into
+// place, so that it appears complete (readable by every user, held, naming
+// this program) and a program killed at any step leaves nothing behind. The
+// descriptor, or -1 with errno set (EEXIST: another start linked its own
+// first).
+int made_unnamed(const QByteArray& path)
 {
-    ::close(fd);
-    return Made{-1, error};
+    const int fd = ::open(folder_of(path).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, kMode);
+    if (fd < 0)
+        return -1;
+    if (!hold(fd) || ::linkat(AT_FDCWD, ("/proc/self/fd/" + QByteArray::number(fd)).constData(),
+                              AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) != 0)
+        return closed(fd);
+    return fd;
 }
 
-// A new lock file appears at its path complete: readable by every user,
-// held, naming this program. It is made unnamed in the folder and linked into
-// place, so a program killed at any step leaves nothing behind. Where the
-// file system has no unnamed files it is made under a name of its own first,
-// which a kill before its removal leaves (it blocks nothing). EEXIST: another
-// start linked its own first.
-Made make(const QString& path)
+// A new file under a name of its own beside `path` (given in `name`), held:
+// its descriptor, or -1 with errno set.
+int held_beside(const QByteArray& path, QByteArray& name)
 {
-    const QByteArray file = native(path);
-    int fd =
-        ::open(native(QFileInfo(path).path()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, kMode);
-    if (fd >= 0) {
-        if (!hold(fd))
-            return failed(fd, errno);
-        if (::linkat(AT_FDCWD, ("/proc/self/fd/" + QByteArray::number(fd)).constData(), AT_FDCWD,
-                     file.constData(), AT_SYMLINK_FOLLOW) != 0)
-            return failed(fd, errno);
-        return Made{fd, 0};
-    }
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-        return Made{-1, errno};
-
-    QByteArray named;
-    fd = held_beside(path, named);
-    if (fd < 0)
-        return Made{-1, errno};
-    const bool linked = ::link(named.constData(), file.constData()) == 0;
-    const int error = errno;
-    ::unlink(named.constData());
-    return linked ? Made{fd, 0} : failed(fd, error);
+    name = path + ".XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0 || hold(fd))
+        return fd;
+    ::unlink(name.constData());
+    return closed(fd);
 }
 
 // A lock file this user cannot write (left by a program run as another user),
@@ -130,13 +102,13 @@ Made make(const QString& path)
 // start can write it. No other start gets past the old file while it is
 // held, so no two starts both win. Where the folder does not allow it, the
 // old file stays held.
-int replace(int held, const QString& path)
+int replace(int held, const QByteArray& path)
 {
     QByteArray name;
     const int fd = held_beside(path, name);
     if (fd < 0)
         return held;
-    if (::rename(name.constData(), native(path).constData()) == 0) {
+    if (::rename(name.constData(), path.constData()) == 0) {
         ::close(held);
         return fd;
     }
@@ -162,33 +134,45 @@ Taken cannot(const QString& why)
                  QStringLiteral("Error! cannot lock the database: ") + why};
 }
 
-Taken take_at(const QString& path)
+Taken take_at(const QByteArray& path)
 {
-    const QByteArray file = native(path);
     // What stands at the path can change between the look, the open and the
-    // lock (a holder ending, a start replacing the file): then look again.
+    // lock (a holder ending, a start replacing the file, the folder made):
+    // then look again.
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         if (const std::optional<QString> what = not_a_regular_file(path))
-            return cannot(path + QStringLiteral(" is ") + *what);
+            return cannot(shown(path) + QStringLiteral(" is ") + *what);
 
         bool writable = true;
-        int fd = ::open(file.constData(), O_RDWR | kOpenFlags);
+        int fd = ::open(path.constData(), O_RDWR | kOpenFlags);
         int error = errno;
         if (fd < 0 && (error == ENOENT || error == ENOTDIR)) {
-            const Made made = make(path);
-            if (made.fd >= 0)
-                return held(made.fd);
-            if (made.error == EEXIST)
+            fd = made_unnamed(path);
+            if (fd >= 0)
+                return held(fd);
+            if (errno == EEXIST)
                 continue;
-            // No folder: SQLite cannot make the database there either.
-            if (made.error == ENOENT || made.error == ENOTDIR)
-                return Taken{-1, ProgramLock::Outcome::No_Folder, {}};
-            return cannot(QStringLiteral("cannot create ") + path + QStringLiteral(": ") +
-                          reason(made.error));
+            // No unnamed files (exFAT, FAT, FUSE file systems), or no /proc
+            // to link one by: made at its name and held below as a file left
+            // behind is. A start that opens it first takes it over, and this
+            // one finds it held.
+            fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | kOpenFlags, kMode);
+            error = errno;
+            if (fd < 0 && error == EEXIST)
+                continue;
+            if (fd < 0 && (error == ENOENT || error == ENOTDIR)) {
+                // No folder: SQLite cannot make the database there either.
+                if (!folder_exists(path))
+                    return Taken{-1, ProgramLock::Outcome::No_Folder, {}};
+                continue;
+            }
+            if (fd < 0)
+                return cannot(QStringLiteral("cannot create ") + shown(path) +
+                              QStringLiteral(": ") + reason(error));
         }
         if (fd < 0 && (error == EACCES || error == EPERM || error == EROFS)) {
             writable = false;
-            fd = ::open(file.constData(), O_RDONLY | kOpenFlags);
+            fd = ::open(path.constData(), O_RDONLY | kOpenFlags);
             error = errno;
         }
         if (fd < 0) {
@@ -196,7 +180,7 @@ Taken take_at(const QString& path)
             if (error == ENOENT || error == ELOOP || error == EISDIR || error == ENXIO ||
                 error == EWOULDBLOCK)
                 continue;
-            return cannot(QStringLiteral("cannot open ") + path + QStringLiteral(": ") +
+            return cannot(QStringLiteral("cannot open ") + shown(path) + QStringLiteral(": ") +
                           reason(error));
         }
 
@@ -213,7 +197,7 @@ Taken take_at(const QString& path)
                              QStringLiteral("Error! the database is open in another window.")};
             if (error == EINTR)
                 continue;
-            return cannot(QStringLiteral("cannot lock ") + path + QStringLiteral(": ") +
+            return cannot(QStringLiteral("cannot lock ") + shown(path) + QStringLiteral(": ") +
                           reason(error));
         }
         if (!is_at(fd, path)) {
@@ -227,7 +211,7 @@ Taken take_at(const QString& path)
         write_holder(fd);
         return held(fd);
     }
-    return cannot(path + QStringLiteral(" keeps changing"));
+    return cannot(shown(path) + QStringLiteral(" keeps changing"));
 }
 
 }  // namespace
@@ -236,7 +220,7 @@ ProgramLock::Outcome ProgramLock::take()
 {
     if (held())
         return Outcome::Held;
-    path_ = real_database_path() + QStringLiteral(".lock");
+    path_ = real_database_path() + ".lock";
     const Taken taken = take_at(path_);
     fd_ = taken.fd;
     if (!taken.line.isEmpty())
@@ -251,7 +235,7 @@ ProgramLock::~ProgramLock()
     // Removed while still held: a start that opened the file meanwhile finds
     // it gone once it gets the lock, and makes its own.
     if (is_at(fd_, path_))
-        ::unlink(native(path_).constData());
+        ::unlink(path_.constData());
     ::close(fd_);
 }
 

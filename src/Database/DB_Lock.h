@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 namespace DB {
 
@@ -12,14 +12,15 @@ namespace DB {
 // is involved), kept on the open file for the program's whole life: the
 // kernel drops it when the program ends, however it ends, so whatever a dead
 // program left in the file never blocks a start. The file names the holder's
-// process id and is readable by every user from the moment it appears; one
-// this user cannot write is replaced where the folder allows, by the program
-// that holds it. The holder removes the file when it ends.
+// process id and is readable by every user from the moment it appears (where
+// the file system makes unnamed files); one this user cannot write is
+// replaced where the folder allows, by the program that holds it. The holder
+// removes the file when it ends.
 class ProgramLock {
 public:
     enum class Outcome {
         Held,       // this program holds the file
-        No_Folder,  // there is no folder to hold it in, nor to make the file in
+        No_Folder,  // the folder that holds the database is not there
         Busy,       // a living program holds it
         Refused,    // it cannot be made, or something else stands at its path
     };
@@ -35,7 +36,7 @@ public:
     bool held() const { return fd_ >= 0; }
 
 private:
-    QString path_;
+    QByteArray path_;
     int fd_ = -1;
 };
 

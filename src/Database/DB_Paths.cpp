@@ -2,11 +2,13 @@
 
 #include "Constant.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
+
+#include <cstdlib>
+#include <memory>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace DB {
 namespace {
@@ -35,40 +37,64 @@ QString link_to(const QByteArray& path)
                                                : QStringLiteral("a missing file"));
 }
 
+// Every link resolved, as the system gives it; empty where the path does
+// not lead anywhere.
+QByteArray resolved(const QByteArray& path)
+{
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.constData(), nullptr),
+                                                           &std::free);
+    return real ? QByteArray(real.get()) : QByteArray();
+}
+
 }  // namespace
 
-QString real_database_path()
+QByteArray folder_of(const QByteArray& path)
 {
-    const QString given = QString::fromUtf8(Constant::DB_FILE);
-    const QFileInfo file(given);
-    QString real = file.canonicalFilePath();
+    const int slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+QByteArray real_database_path()
+{
+    const QByteArray given(Constant::DB_FILE);
+    QByteArray real = resolved(given);
     if (real.isEmpty()) {
         // Not there yet (or a dangling link, which the file check refuses):
         // the file SQLite would create is in the real folder.
-        const QString folder = QDir(file.absolutePath()).canonicalPath();
+        const QByteArray folder = resolved(folder_of(given));
         if (folder.isEmpty())
             return given;
-        real = folder + QLatin1Char('/') + file.fileName();
+        real = folder + '/' + given.mid(given.lastIndexOf('/') + 1);
     }
-    return real == file.absoluteFilePath() ? given : real;
+    const std::unique_ptr<char, decltype(&std::free)> here(::getcwd(nullptr, 0), &std::free);
+    return here && real == QByteArray(here.get()) + '/' + given ? given : real;
 }
 
-std::optional<QString> not_a_regular_file(const QString& path)
+QString shown(const QByteArray& path)
 {
-    const QByteArray native = QFile::encodeName(path);
+    return QFile::decodeName(path);
+}
+
+bool folder_exists(const QByteArray& path)
+{
+    struct stat folder {};
+    return ::stat(folder_of(path).constData(), &folder) == 0 && S_ISDIR(folder.st_mode);
+}
+
+std::optional<QString> not_a_regular_file(const QByteArray& path)
+{
     struct stat at {};
-    if (::lstat(native.constData(), &at) != 0 || S_ISREG(at.st_mode))
+    if (::lstat(path.constData(), &at) != 0 || S_ISREG(at.st_mode))
         return std::nullopt;
     if (S_ISLNK(at.st_mode))
-        return link_to(native);
+        return link_to(path);
     return kind_of(at.st_mode);
 }
 
-std::optional<QString> not_a_regular_file_behind_links(const QString& path)
+std::optional<QString> not_a_regular_file_behind_links(const QByteArray& path)
 {
-    const QByteArray native = QFile::encodeName(path);
     struct stat target {};
-    if (::stat(native.constData(), &target) == 0 && S_ISREG(target.st_mode))
+    if (::stat(path.constData(), &target) == 0 && S_ISREG(target.st_mode))
         return std::nullopt;
     return not_a_regular_file(path);
 }
