@@ -161,6 +161,14 @@ QString cannot_mount_fuse()
 {
     if (geteuid() != 0)
         return QStringLiteral("needs root to mount a file system");
+    // Root in a container may lack the right to mount.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("CapEff:") &&
+                !(line.mid(7).trimmed().toULongLong(nullptr, 16) & (1ULL << 21)))
+                return QStringLiteral("root here may not mount a file system (no CAP_SYS_ADMIN)");
+    }
     const int fuse = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
     if (fuse < 0)
         return QStringLiteral("no /dev/fuse: ") + QString::fromLocal8Bit(std::strerror(errno));
