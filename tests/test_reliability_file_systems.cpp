@@ -220,6 +220,16 @@ QStringList without_proc()
             "sh"};
 }
 
+// A workspace whose Database is a link to a folder named in bytes that are
+// not UTF-8.
+void database_link_not_in_utf8(Place& place)
+{
+    ASSERT_NO_FATAL_FAILURE(place.folder("real\xff"));
+    ASSERT_NO_FATAL_FAILURE(place.folder("workspace"));
+    ASSERT_NO_FATAL_FAILURE(place.link("../real\xff", "workspace/Database"));
+    ASSERT_NO_FATAL_FAILURE(place.enter("workspace", false));
+}
+
 struct Setting {
     const char* name;
     std::function<void(Place&)> make;  // ends with the working folder current
@@ -299,13 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ASSERT_NO_FATAL_FAILURE(place.enter("workspace"));
                     place.prefix = hidden;
                 }},
-        Setting{"a_database_link_to_a_folder_not_in_utf8",
-                [](Place& place) {
-                    ASSERT_NO_FATAL_FAILURE(place.folder("real\xff"));
-                    ASSERT_NO_FATAL_FAILURE(place.folder("workspace"));
-                    ASSERT_NO_FATAL_FAILURE(place.link("../real\xff", "workspace/Database"));
-                    ASSERT_NO_FATAL_FAILURE(place.enter("workspace", false));
-                }},
+        Setting{"a_database_link_to_a_folder_not_in_utf8", database_link_not_in_utf8},
         Setting{"a_latin1_folder_above_a_relative_database_link",
                 [](Place& place) {
                     ASSERT_NO_FATAL_FAILURE(place.folder("caf\xe9"));
@@ -322,10 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Lock, AFolderNotInUtf8HasItsJournalLookedAt)
 {
     Place place;
-    ASSERT_NO_FATAL_FAILURE(place.folder("real\xff"));
-    ASSERT_NO_FATAL_FAILURE(place.folder("workspace"));
-    ASSERT_NO_FATAL_FAILURE(place.link("../real\xff", "workspace/Database"));
-    ASSERT_NO_FATAL_FAILURE(place.enter("workspace", false));
+    ASSERT_NO_FATAL_FAILURE(database_link_not_in_utf8(place));
     const QByteArray journal = place.at("real\xff/Ontology_DB.db-journal");
     ASSERT_EQ(::mkfifo(journal.constData(), 0644), 0);
 

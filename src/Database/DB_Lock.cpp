@@ -152,7 +152,7 @@ Taken take_at(const QByteArray& path)
                 return held(fd);
             if (errno == EEXIST)
                 continue;
-            // No unnamed files (exFAT, FAT, FUSE file systems), or no /proc
+            // No unnamed files (exFAT, FAT, most FUSE file systems), or no /proc
             // to link one by: made at its name and held below as a file left
             // behind is. A start that opens it first takes it over, and this
             // one finds it held.
